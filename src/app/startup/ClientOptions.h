@@ -1,0 +1,32 @@
+#pragma once
+// The client's command line. Parsing never exits the process: it returns the options or a usage
+// error for main to print (exit code 2).
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace Tavo::Ludara {
+
+struct ClientOptions {
+    bool headless = false;
+    bool showHelp = false;
+    std::optional<std::filesystem::path> dataDir;
+    // Headless runs without a script stop after this many frames of simulated time.
+    int headlessFrames = 60;
+};
+
+struct UsageError {
+    std::string message;
+};
+
+using ParsedOptions = std::variant<ClientOptions, UsageError>;
+
+ParsedOptions ParseClientOptions(const std::vector<std::string_view>& args);
+
+std::string ClientUsage();
+
+} // namespace Tavo::Ludara

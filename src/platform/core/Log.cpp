@@ -1,0 +1,111 @@
+#include "platform/core/Log.h"
+
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+
+namespace Platform {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::ofstream file;
+    LogLevel minimum = LogLevel::Info;
+    bool echo = true;
+    Log::Sink sink;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+const char* LevelTag(LogLevel level) {
+    switch (level) {
+    case LogLevel::Debug: return "debug";
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+} // namespace
+
+void Log::Write(LogLevel level, std::string_view line) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    if (level < state.minimum) return;
+    if (state.echo) {
+        std::fprintf(stderr, "[%s] %.*s\n", LevelTag(level), static_cast<int>(line.size()), line.data());
+    }
+    if (state.file.is_open()) {
+        state.file << '[' << LevelTag(level) << "] " << line << '\n';
+        state.file.flush();
+    }
+    if (state.sink) state.sink(level, line);
+}
+
+std::string Log::ScreenErrorLine(std::string_view component, std::string_view text) {
+    std::string line = "<color=red><b>!!! ERRO !!!</b></color> <b>";
+    line.append(component).append("</b> - ").append(text);
+    return line;
+}
+
+std::string Log::ThrownErrorLine(std::string_view component, std::string_view text) {
+    std::string line = "!!! ERRO !!! ";
+    line.append(component).append(" - ").append(text);
+    return line;
+}
+
+std::string Log::TaggedLine(std::string_view tag, std::string_view text) {
+    std::string line = "[";
+    line.append(tag).append("] ").append(text);
+    return line;
+}
+
+void Log::ScreenError(std::string_view component, std::string_view text) {
+    Error(ScreenErrorLine(component, text));
+}
+
+void Log::ThrownError(std::string_view component, std::string_view text) {
+    Error(ThrownErrorLine(component, text));
+}
+
+void Log::Tagged(std::string_view tag, std::string_view text) { Info(TaggedLine(tag, text)); }
+
+bool Log::OpenFile(const std::filesystem::path& path) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.file.close();
+    std::error_code ignored;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
+    state.file.open(path, std::ios::app);
+    return state.file.is_open();
+}
+
+void Log::CloseFile() {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.file.close();
+}
+
+void Log::SetMinimumLevel(LogLevel level) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.minimum = level;
+}
+
+void Log::SetEchoToStderr(bool echo) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.echo = echo;
+}
+
+void Log::SetSink(Sink sink) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.sink = std::move(sink);
+}
+
+} // namespace Platform

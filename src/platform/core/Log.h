@@ -1,0 +1,52 @@
+#pragma once
+// The debug log: component-tagged lines to stderr and, once a file is opened, to a log file in
+// the data folder. Safe to call from any thread; it is one of the two pieces of the platform
+// that everything shares (the other is the main-thread queue).
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
+
+class Log {
+public:
+    static void Write(LogLevel level, std::string_view line);
+
+    static void Debug(std::string_view line) { Write(LogLevel::Debug, line); }
+    static void Info(std::string_view line) { Write(LogLevel::Info, line); }
+    static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
+    static void Error(std::string_view line) { Write(LogLevel::Error, line); }
+
+    // The message forms the game's screens and utilities use.
+    // "<color=red><b>!!! ERRO !!!</b></color> <b>Component</b> - text"
+    static std::string ScreenErrorLine(std::string_view component, std::string_view text);
+    // "!!! ERRO !!! Component - text"
+    static std::string ThrownErrorLine(std::string_view component, std::string_view text);
+    // "[Class.Method] text"
+    static std::string TaggedLine(std::string_view tag, std::string_view text);
+
+    static void ScreenError(std::string_view component, std::string_view text);
+    static void ThrownError(std::string_view component, std::string_view text);
+    static void Tagged(std::string_view tag, std::string_view text);
+
+    // Appends every later line to this file (created with its folders). Returns false, and keeps
+    // logging to stderr only, when the file cannot be opened.
+    static bool OpenFile(const std::filesystem::path& path);
+    static void CloseFile();
+
+    // Lines below this level are dropped everywhere (default: Info).
+    static void SetMinimumLevel(LogLevel level);
+    // When false, nothing goes to stderr (the file still receives every line).
+    static void SetEchoToStderr(bool echo);
+
+    // Every written line is also handed to the sink (tests and the automation driver read the
+    // log through it). Pass an empty function to remove it.
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+    static void SetSink(Sink sink);
+};
+
+} // namespace Platform
