@@ -1,0 +1,47 @@
+#pragma once
+// One HTTP request as the client takes it, with the limits that bound it. Every request has a
+// connect and a total time-out and a ceiling on the answer's size, so that neither a silent nor a
+// hostile server can hold a request or the process's memory for ever.
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Platform::Http {
+
+enum class HttpMethod { Get, Post };
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+// The ceiling on any answer's body: far above our largest deck or picture.
+inline constexpr std::size_t kMaxBodyBytes = 64u * 1024u * 1024u;
+// Redirects followed before a request fails as a transport error.
+inline constexpr long kMaxRedirects = 8;
+inline constexpr std::chrono::milliseconds kDefaultConnectTimeout{15'000};
+inline constexpr std::chrono::milliseconds kDefaultTotalTimeout{60'000};
+
+struct HttpOptions {
+    std::chrono::milliseconds connectTimeout = kDefaultConnectTimeout;
+    // From the start of the request to the last byte of the answer.
+    std::chrono::milliseconds totalTimeout = kDefaultTotalTimeout;
+    // Lower it for small answers; values above kMaxBodyBytes are held to kMaxBodyBytes.
+    std::size_t maxBodyBytes = kMaxBodyBytes;
+};
+
+struct HttpRequest {
+    HttpMethod method = HttpMethod::Get;
+    std::string url;
+    // Sent in order. An empty value is sent as an empty header, not dropped.
+    HttpHeaders headers;
+    std::string body; // POST only; sent as raw bytes
+    HttpOptions options;
+};
+
+// Why the request must not be sent, or "" when it may: the address must be http:// or https://
+// with a host and without spaces or control characters, header names must be tokens, header
+// values must not hold line breaks (they would smuggle extra headers), time-outs must be positive.
+std::string FindRequestProblem(const HttpRequest& request);
+
+} // namespace Platform::Http
