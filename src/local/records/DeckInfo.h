@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <tuple>
+
+#include "platform/json/Members.h"
 
 namespace Tavo::Ludara {
 
@@ -10,6 +13,11 @@ struct DeckInfo {
     std::string name;
     int cardCount = 0;
     bool onlyVip = false;
+
+    static constexpr auto JsonMembers() {
+        return std::tuple{LUDARA_JSON_FIELD(DeckInfo, id), LUDARA_JSON_FIELD(DeckInfo, name),
+                          LUDARA_JSON_FIELD(DeckInfo, cardCount), LUDARA_JSON_FIELD(DeckInfo, onlyVip)};
+    }
 };
 
 } // namespace Tavo::Ludara
