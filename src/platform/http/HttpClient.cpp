@@ -41,17 +41,13 @@ private:
     std::unordered_map<RequestId, Entry> entries_;
 };
 
-namespace {
-
 // Hands one result to the main thread; the job runs there and finds its callback in the table.
-void PostResult(MainThreadQueue& queue, const std::shared_ptr<HttpClient::Callbacks>& callbacks,
-                RequestId id, HttpResponse response) {
+void HttpClient::PostResult(MainThreadQueue& queue, const std::shared_ptr<Callbacks>& callbacks,
+                            RequestId id, HttpResponse response) {
     queue.Post([callbacks, id, response = std::move(response)]() mutable {
         callbacks->Deliver(id, std::move(response));
     });
 }
-
-} // namespace
 
 HttpClient::HttpClient(MainThreadQueue& queue)
     : queue_(queue), callbacks_(std::make_shared<Callbacks>()),

@@ -47,9 +47,11 @@ public:
     // Requests whose callback is still to come (or to be skipped).
     std::size_t Pending() const;
 
-    class Callbacks; // main-thread table of the callbacks still to come
-
 private:
+    class Callbacks; // main-thread table of the callbacks still to come
+    static void PostResult(MainThreadQueue& queue, const std::shared_ptr<Callbacks>& callbacks,
+                           RequestId id, HttpResponse response);
+
     MainThreadQueue& queue_;
     std::shared_ptr<Callbacks> callbacks_;
     RequestId nextId_ = 1;

@@ -106,18 +106,29 @@ TEST_F(HttpClientTest, FollowsRedirectsWithinTheLimit) {
               HttpFailure::Network);
 }
 
-class InvalidRequestTest : public HttpClientTest,
-                           public testing::WithParamInterface<std::pair<const char*, HttpHeaders>> {};
+struct InvalidCase {
+    const char* url; // a leading "/" is a path on the test server; PORT stands for its port
+    HttpHeaders headers;
+};
+
+void PrintTo(const InvalidCase& c, std::ostream* out) {
+    *out << '"' << c.url << '"';
+    for (const auto& [name, value] : c.headers) {
+        *out << " [" << name << "]";
+    }
+}
+
+class InvalidRequestTest : public HttpClientTest, public testing::WithParamInterface<InvalidCase> {};
 
 TEST_P(InvalidRequestTest, IsRefusedWithoutTouchingTheNetwork) {
-    std::string url = GetParam().first;
+    std::string url = GetParam().url;
     if (url.starts_with("/")) {
         url = server.Url(url);
     } else if (url.find("PORT") != std::string::npos) {
         url.replace(url.find("PORT"), 4, std::to_string(server.Port()));
     }
     std::optional<HttpResponse> answer;
-    client->Get(url, GetParam().second, [&](HttpResponse response) { answer = std::move(response); });
+    client->Get(url, GetParam().headers, [&](HttpResponse response) { answer = std::move(response); });
     EXPECT_FALSE(answer.has_value()) << "callbacks never run before the call returns";
     ASSERT_TRUE(PumpUntil(queue, [&] { return answer.has_value(); }));
     EXPECT_EQ(answer->failure, HttpFailure::InvalidRequest);
@@ -127,15 +138,13 @@ TEST_P(InvalidRequestTest, IsRefusedWithoutTouchingTheNetwork) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InvalidRequestTest,
-    testing::Values(std::pair{"ftp://127.0.0.1:PORT/text", HttpHeaders{}},
-                    std::pair{"file:///etc/passwd", HttpHeaders{}},
-                    std::pair{"127.0.0.1:PORT/text", HttpHeaders{}},
-                    std::pair{"http://", HttpHeaders{}}, std::pair{"", HttpHeaders{}},
-                    std::pair{"http://127.0.0.1:PORT/te xt", HttpHeaders{}},
+    testing::Values(InvalidCase{"ftp://127.0.0.1:PORT/text", {}},
+                    InvalidCase{"file:///etc/passwd", {}}, InvalidCase{"127.0.0.1:PORT/text", {}},
+                    InvalidCase{"http://", {}}, InvalidCase{"", {}},
+                    InvalidCase{"http://127.0.0.1:PORT/te xt", {}},
                     // A line break in a value would add a header of the caller's choosing.
-                    std::pair{"/text", HttpHeaders{{"viravuz", "token\r\nX-Injected: 1"}}},
-                    std::pair{"/text", HttpHeaders{{"Bad Name", "x"}}},
-                    std::pair{"/text", HttpHeaders{{"", "x"}}}));
+                    InvalidCase{"/text", {{"viravuz", "token\r\nX-Injected: 1"}}},
+                    InvalidCase{"/text", {{"Bad Name", "x"}}}, InvalidCase{"/text", {{"", "x"}}}));
 
 TEST_F(HttpClientTest, LargeBodyArrivesByteExact) {
     const std::vector<std::uint8_t> expected = Testing::PatternBytes(Testing::kLargeBodyBytes);
@@ -196,24 +205,30 @@ TEST_F(HttpClientTest, PostServerSeesBodyAndHeaders) {
     EXPECT_EQ(seen.headers.find("viravuz")->second, "abc.123-token");
 }
 
-class HeaderLineTest : public HttpClientTest,
-                       public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+struct HeaderLineCase {
+    const char* value;
+    const char* line; // as it must appear on the wire
+};
+
+void PrintTo(const HeaderLineCase& c, std::ostream* out) { *out << '"' << c.line << '"'; }
+
+class HeaderLineTest : public HttpClientTest, public testing::WithParamInterface<HeaderLineCase> {};
 
 TEST_P(HeaderLineTest, HeaderIsSentEvenWhenEmpty) {
     // Before login the token header goes out with an empty value; it must not be dropped.
     Testing::RawRecordingServer raw;
     bool answered = false;
     client->Post("http://127.0.0.1:" + std::to_string(raw.Port()) + "/login/", "{}",
-                 {{"viravuz", GetParam().first}}, [&](HttpResponse) { answered = true; });
+                 {{"viravuz", GetParam().value}}, [&](HttpResponse) { answered = true; });
     ASSERT_TRUE(PumpUntil(queue, [&] { return answered; }));
     const std::string head = raw.RecordedHead();
-    EXPECT_NE(head.find(std::string("\r\n") + GetParam().second + "\r\n"), std::string::npos)
+    EXPECT_NE(head.find(std::string("\r\n") + GetParam().line + "\r\n"), std::string::npos)
         << head;
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, HeaderLineTest,
-                         testing::Values(std::pair{"abc", "viravuz: abc"},
-                                         std::pair{"", "viravuz:"}));
+                         testing::Values(HeaderLineCase{"abc", "viravuz: abc"},
+                                         HeaderLineCase{"", "viravuz:"}));
 
 TEST_F(HttpClientTest, FiftyRequestsInFlightAreAllAnswered) {
     constexpr int kCount = 50;
