@@ -1,0 +1,56 @@
+#include "app/globals/Tavo.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace Tavo {
+namespace {
+
+class TavoPropertiesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        original_ = Tavo::ResourceFolder();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("ludara-tavo-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_ / "Tavo");
+    }
+    void TearDown() override {
+        Tavo::SetResourceFolder(original_);
+        std::filesystem::remove_all(folder_);
+    }
+    void WriteProperties(const std::string& text) {
+        std::ofstream(folder_ / Tavo::kPropertiesPath, std::ios::binary) << text;
+    }
+
+    std::filesystem::path original_;
+    std::filesystem::path folder_;
+};
+
+TEST_F(TavoPropertiesTest, ShippedPropertiesLoadAndPointAtThisMachine) {
+    ASSERT_TRUE(Tavo::Init());
+    ASSERT_TRUE(Tavo::Properties());
+    EXPECT_EQ(Tavo::Properties()->VERSION_CONTROLLER_URL, "http://127.0.0.1:8080/");
+    EXPECT_EQ(Tavo::Properties()->RANKING_SELF_COLOR, (Ludara::Color32{252, 127, 23, 255}));
+}
+
+TEST_F(TavoPropertiesTest, BadFilesFailAndKeepThePreviousProperties) {
+    ASSERT_TRUE(Tavo::Init());
+    Tavo::SetResourceFolder(folder_);
+    EXPECT_FALSE(Tavo::Init()) << "missing file";
+    const char* bad[] = {"{", R"({"VERSION_CONTROLLER_URL": 5})", R"({"RANKING_SELF_COLOR": {"r": 300}})"};
+    for (const char* text : bad) {
+        WriteProperties(text);
+        EXPECT_FALSE(Tavo::Init()) << text;
+    }
+    ASSERT_TRUE(Tavo::Properties());
+    EXPECT_EQ(Tavo::Properties()->VERSION_CONTROLLER_URL, "http://127.0.0.1:8080/");
+
+    WriteProperties(R"({"VERSION_CONTROLLER_URL": "http://10.0.0.5/"})");
+    EXPECT_TRUE(Tavo::Init());
+    EXPECT_EQ(Tavo::Properties()->VERSION_CONTROLLER_URL, "http://10.0.0.5/");
+}
+
+} // namespace
+} // namespace Tavo
