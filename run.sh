@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the client (release) and runs it. Arguments go to the client,
-# for example: ./run.sh --headless
+# for example: ./run.sh --frames 120
 set -euo pipefail
 cd "$(dirname "$0")"
 
 ./scripts/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc 2>/dev/null || echo 2)" --target ludara
-exec ./build/release/src/ludara "$@"
+# The window comes with the presentation layer; until then the client runs headless.
+exec ./build/release/src/ludara --headless "$@"

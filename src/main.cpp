@@ -1,11 +1,28 @@
 // The client's entry point: options, data folder, log, first scene.
 #include <cstdio>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/startup/ClientOptions.h"
+#include "engine/core/FrameRunner.h"
+#include "engine/core/Runtime.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
+
+namespace {
+
+// Runs the client's frames on the simulated clock, with no display, then quits cleanly.
+int RunHeadless(const Tavo::Ludara::ClientOptions& options) {
+    Engine::Runtime runtime(std::make_unique<Engine::SimulatedClock>());
+    Engine::FrameRunner(runtime).RunFrames(static_cast<std::uint64_t>(options.headlessFrames));
+    runtime.SendApplicationQuit();
+    Platform::Log::Info("[ludara] headless run ended after " + std::to_string(runtime.time().frameCount) + " frames");
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace Tavo::Ludara;
@@ -22,5 +39,9 @@ int main(int argc, char** argv) {
     }
     if (options.dataDir) Platform::DataFolder::Set(*options.dataDir);
     if (Platform::DataFolder::Ensure()) Platform::Log::OpenFile(Platform::DataFolder::Get() / "ludara.log");
-    return 0;
+    if (!options.headless) {
+        std::fprintf(stderr, "ludara: this build has no window yet; run it with --headless\n");
+        return 1;
+    }
+    return RunHeadless(options);
 }
