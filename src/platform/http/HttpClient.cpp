@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "platform/http/HttpWorker.h"
+
 namespace Platform::Http {
 
 // Lives as long as any queued result refers to it, so a result that arrives after the client has

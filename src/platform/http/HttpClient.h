@@ -17,9 +17,10 @@
 #include "platform/core/MainThreadQueue.h"
 #include "platform/http/HttpRequest.h"
 #include "platform/http/HttpResponse.h"
-#include "platform/http/HttpWorker.h"
 
 namespace Platform::Http {
+
+class HttpWorker;
 
 using HttpCallback = std::function<void(HttpResponse)>;
 

@@ -5,11 +5,15 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace Platform::Http {
+
+// Names one request for Cancel; never reused within a client.
+using RequestId = std::uint64_t;
 
 enum class HttpMethod { Get, Post };
 

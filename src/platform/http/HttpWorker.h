@@ -22,8 +22,6 @@
 
 namespace Platform::Http {
 
-using RequestId = std::uint64_t;
-
 class HttpWorker {
 public:
     using Finished = std::function<void(RequestId, HttpResponse)>;
