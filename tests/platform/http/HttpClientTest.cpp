@@ -39,11 +39,15 @@ protected:
 };
 
 TEST_F(HttpClientTest, GetDeliversStatusAndBody) {
-    const HttpResponse response = Fetch(server.Url("/text"));
-    EXPECT_TRUE(response.Ok()) << response.error;
-    EXPECT_EQ(response.status, 200);
-    EXPECT_EQ(response.Text(), "olá, mundo");
-    EXPECT_EQ(response.error, "");
+    // The scheme is matched without regard to case, as in any address.
+    const std::string upperScheme = "HTTP" + server.Url("/text").substr(4);
+    for (const std::string& url : {server.Url("/text"), upperScheme}) {
+        const HttpResponse response = Fetch(url);
+        EXPECT_TRUE(response.Ok()) << url << ": " << response.error;
+        EXPECT_EQ(response.status, 200);
+        EXPECT_EQ(response.Text(), "olá, mundo");
+        EXPECT_EQ(response.error, "");
+    }
 }
 
 struct FailureCase {
