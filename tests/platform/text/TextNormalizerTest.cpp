@@ -45,7 +45,7 @@ TEST_P(ToUpperTest, UsesPortugueseCaseRules) {
 INSTANTIATE_TEST_SUITE_P(Cases, ToUpperTest,
                          testing::Values(TextCase{"são paulo", "SÃO PAULO"},
                                          TextCase{"ação é ü", "AÇÃO É Ü"},
-                                         // Dotless capital I: the Turkish rule must not apply.
+                                         // Plain capital I: the Turkish dotted İ must not appear.
                                          TextCase{"rio di", "RIO DI"},
                                          TextCase{"straße", "STRASSE"},
                                          TextCase{"JÁ MAIÚSCULO 42", "JÁ MAIÚSCULO 42"}));
