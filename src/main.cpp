@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/settings/SettingsInstall.h"
 #include "app/startup/ClientOptions.h"
 #include "engine/core/FrameRunner.h"
 #include "engine/core/Runtime.h"
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
     }
     if (options.dataDir) Platform::DataFolder::Set(*options.dataDir);
     if (Platform::DataFolder::Ensure()) Platform::Log::OpenFile(Platform::DataFolder::Get() / "ludara.log");
+    if (const auto error = InstallClientSettings(options.settingsFile, options.settingOverrides)) {
+        std::fprintf(stderr, "ludara: %s\n%s", error->c_str(), ClientUsage().c_str());
+        return 2;
+    }
     if (!options.headless) {
         std::fprintf(stderr, "ludara: this build has no window yet; run it with --headless\n");
         return 1;

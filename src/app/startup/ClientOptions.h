@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "app/settings/SettingsInstall.h"
+
 namespace Tavo::Ludara {
 
 struct ClientOptions {
@@ -17,6 +19,10 @@ struct ClientOptions {
     std::optional<std::filesystem::path> dataDir;
     // Headless runs without a script stop after this many frames of simulated time.
     int headlessFrames = 60;
+    // --settings FILE: the settings file instead of settings.json in the data folder.
+    std::optional<std::filesystem::path> settingsFile;
+    // --set KEY=VALUE, in command-line order; each key is a known setting.
+    std::vector<SettingOverride> settingOverrides;
 };
 
 struct UsageError {

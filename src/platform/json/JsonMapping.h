@@ -19,6 +19,12 @@ std::string ToJson(const T& value) {
     return WriteValue(value).Dump();
 }
 
+// The same text laid out for people to read and edit (files such as the settings).
+template <class T>
+std::string ToIndentedJson(const T& value, int indent = 2) {
+    return WriteValue(value).DumpIndented(indent);
+}
+
 template <class T>
 ReadResult<T> FromJson(std::string_view text) {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {

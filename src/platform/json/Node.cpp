@@ -70,34 +70,46 @@ const Node* Node::FindIgnoringCase(std::string_view name) const {
 
 std::string Node::Dump() const {
     std::string out;
-    DumpTo(out);
+    DumpTo(out, -1, 0);
     return out;
 }
 
-void Node::DumpTo(std::string& out) const {
+std::string Node::DumpIndented(int indent) const {
+    std::string out;
+    DumpTo(out, indent, 0);
+    out += '\n';
+    return out;
+}
+
+void Node::DumpTo(std::string& out, int indent, int depth) const {
+    // Before an item or a closing bracket: nothing when compact, else a line break and indent.
+    const auto breakLine = [&](int level) {
+        if (indent < 0) return;
+        out += '\n';
+        out.append(static_cast<std::size_t>(indent * level), ' ');
+    };
     switch (kind_) {
     case Kind::Null: out += "null"; return;
     case Kind::Bool: out += flag_ ? "true" : "false"; return;
     case Kind::Number: out += text_; return;
     case Kind::String: AppendQuoted(out, text_); return;
     case Kind::Array:
-        out += '[';
+    case Kind::Object: {
+        const bool object = kind_ == Kind::Object;
+        out += object ? '{' : '[';
         for (std::size_t i = 0; i < items_.size(); ++i) {
             if (i > 0) out += ',';
-            items_[i].DumpTo(out);
+            breakLine(depth + 1);
+            if (object) {
+                AppendQuoted(out, keys_[i]);
+                out += indent < 0 ? ":" : ": ";
+            }
+            items_[i].DumpTo(out, indent, depth + 1);
         }
-        out += ']';
+        if (!items_.empty()) breakLine(depth);
+        out += object ? '}' : ']';
         return;
-    case Kind::Object:
-        out += '{';
-        for (std::size_t i = 0; i < keys_.size(); ++i) {
-            if (i > 0) out += ',';
-            AppendQuoted(out, keys_[i]);
-            out += ':';
-            items_[i].DumpTo(out);
-        }
-        out += '}';
-        return;
+    }
     }
 }
 

@@ -38,13 +38,15 @@ public:
     // The last member whose name equals `name` ignoring ASCII case; nullptr when there is none.
     const Node* FindIgnoringCase(std::string_view name) const;
 
-    // Compact JSON text. Strings that are not valid UTF-8 have the bad bytes replaced.
+    // JSON text, compact or with each member and item on its own line indented by `indent`
+    // spaces. Strings that are not valid UTF-8 have the bad bytes replaced.
     std::string Dump() const;
+    std::string DumpIndented(int indent) const;
 
     static std::string_view KindName(Kind kind);
 
 private:
-    void DumpTo(std::string& out) const;
+    void DumpTo(std::string& out, int indent, int depth) const;
 
     Kind kind_ = Kind::Null;
     bool flag_ = false;

@@ -247,3 +247,21 @@ TEST(JsonMappingConstruct, WrongTypeInAConstructorMemberIsAnError) {
 
 } // namespace
 } // namespace Platform::Json
+
+namespace Platform::Json {
+namespace {
+
+TEST(JsonMappingWrite, IndentedFormKeepsOrderAndReadsBack) {
+    Inner inner{3, "x"};
+    EXPECT_EQ(ToIndentedJson(inner), "{\n  \"Number\": 3,\n  \"Label\": \"x\"\n}\n");
+    EXPECT_EQ(ToIndentedJson(std::vector<Inner>{}), "[]\n");
+    Sample sample;
+    sample.List = {1, 2};
+    sample.Child = Inner{};
+    const auto back = FromJson<Sample>(ToIndentedJson(sample));
+    ASSERT_TRUE(back.Ok()) << back.Error();
+    EXPECT_EQ(ToJson(*back), ToJson(sample));
+}
+
+} // namespace
+} // namespace Platform::Json
