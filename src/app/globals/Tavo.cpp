@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/settings/ClientSettings.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonMapping.h"
 
@@ -37,6 +38,9 @@ bool Tavo::Init(const Engine::View*) {
         Platform::Log::ThrownError("Tavo", "Init: " + file.string() + " - " + read.Error());
         return false;
     }
+    // The settings file may point the version check elsewhere without touching the shipped file.
+    const std::string& overridden = Ludara::ClientSettings::Current().versionControllerUrl;
+    if (!overridden.empty()) read->VERSION_CONTROLLER_URL = overridden;
     State().properties = std::move(read).Value();
     return true;
 }

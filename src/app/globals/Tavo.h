@@ -18,8 +18,10 @@ public:
     // None until Init has loaded the file.
     static const std::optional<Ludara::TavoPropertiesData>& Properties();
 
-    // Loads the properties file; `host`, the calling view, is not used. False, with an error in
-    // the log and Properties() left as it was, when the file is missing or malformed.
+    // Loads the properties file; `host`, the calling view, is not used. The setting
+    // versionControllerUrl, when not empty, replaces the file's VERSION_CONTROLLER_URL. False,
+    // with an error in the log and Properties() left as it was, when the file is missing or
+    // malformed.
     static bool Init(const Engine::View* host = nullptr);
 
     // The folder holding the shipped assets (by default the source tree's assets/).

@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "app/settings/ClientSettings.h"
+
 namespace Tavo {
 namespace {
 
@@ -50,6 +52,23 @@ TEST_F(TavoPropertiesTest, BadFilesFailAndKeepThePreviousProperties) {
     WriteProperties(R"({"VERSION_CONTROLLER_URL": "http://10.0.0.5/"})");
     EXPECT_TRUE(Tavo::Init());
     EXPECT_EQ(Tavo::Properties()->VERSION_CONTROLLER_URL, "http://10.0.0.5/");
+}
+
+} // namespace
+} // namespace Tavo
+
+namespace Tavo {
+namespace {
+
+TEST_F(TavoPropertiesTest, VersionAddressSettingOverridesTheFile) {
+    Ludara::ClientSettings settings;
+    settings.versionControllerUrl = "http://192.168.0.9:8080/";
+    Ludara::ClientSettings::SetCurrent(settings);
+    const bool loaded = Tavo::Init();
+    Ludara::ClientSettings::SetCurrent(Ludara::ClientSettings{});
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(Tavo::Properties()->VERSION_CONTROLLER_URL, "http://192.168.0.9:8080/");
+    EXPECT_EQ(Tavo::Properties()->DAILY_BONUS_CURRENT_DAY_COLOR, (Ludara::Color32{252, 127, 23, 255}));
 }
 
 } // namespace
