@@ -64,15 +64,31 @@ bool IsUnfilled(const V& value) {
     }
 }
 
+// The value of a number text written with a fraction or an exponent, when it is whole.
+inline std::optional<std::int64_t> WholeNumber(const std::string& text) {
+    const std::optional<Decimal> value = Decimal::Parse(text);
+    if (!value) return std::nullopt;
+    std::int64_t mantissa = value->Mantissa();
+    for (int i = 0; i < value->Scale(); ++i) {
+        if (mantissa % 10 != 0) return std::nullopt;
+        mantissa /= 10;
+    }
+    return mantissa;
+}
+
 template <std::integral V>
 bool ReadInteger(const Node& node, V& target, ReadContext& context) {
     if (node.GetKind() != Node::Kind::Number) return WrongType(node, "a whole number", context);
     const std::string& text = node.Text();
     using Wide = std::conditional_t<std::is_signed_v<V>, std::int64_t, std::uint64_t>;
     Wide value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (end != text.data() + text.size() && error == std::errc()) {
-        return context.Fail("expected a whole number, found " + text);
+        // "2.0" or "1e3" still name a whole number; "1.5" does not.
+        const std::optional<std::int64_t> whole = WholeNumber(text);
+        if (!whole) return context.Fail("expected a whole number, found " + text);
+        if (std::is_unsigned_v<Wide> && *whole < 0) return context.Fail("the number " + text + " is out of range");
+        value = static_cast<Wide>(*whole);
     }
     if (error != std::errc() || value < static_cast<Wide>(std::numeric_limits<V>::min()) ||
         value > static_cast<Wide>(std::numeric_limits<V>::max())) {

@@ -130,6 +130,25 @@ TEST(JsonMappingRead, MissingMembersKeepInitialValuesAndUnknownOnesAreIgnored) {
     }
 }
 
+TEST(JsonMappingRead, WholeNumbersWrittenWithAFractionOrExponentAreIntegers) {
+    struct Case {
+        const char* json;
+        int zeta;
+        std::int64_t big;
+    };
+    const Case cases[] = {
+        {R"({"Zeta":2.0,"Big":1e3})", 2, 1000},
+        {R"({"Zeta":-7.000,"Big":4.2e1})", -7, 42},
+        {R"({"Zeta":2147483647,"Big":-9223372036854775808})", 2147483647, INT64_MIN},
+    };
+    for (const Case& c : cases) {
+        const auto read = FromJson<Sample>(c.json);
+        ASSERT_TRUE(read.Ok()) << c.json << ": " << read.Error();
+        EXPECT_EQ(read->Zeta, c.zeta) << c.json;
+        EXPECT_EQ(read->Big, c.big) << c.json;
+    }
+}
+
 TEST(JsonMappingRead, NullEmptiesAnOptionalAndAbsentChildStaysAbsent) {
     const auto read = FromJson<Sample>(R"({"Maybe":null,"When":null})");
     ASSERT_TRUE(read.Ok()) << read.Error();
@@ -147,6 +166,8 @@ TEST(JsonMappingRead, WrongTypesAreErrorsNamingTheMember) {
         {R"({"Zeta":"3"})", "Zeta: expected a whole number, found a text"},
         {R"({"Zeta":1.5})", "Zeta: expected a whole number, found 1.5"},
         {R"({"Zeta":2147483648})", "Zeta: the number 2147483648 is out of range"},
+        {R"({"Zeta":3e9})", "Zeta: the number 3e9 is out of range"},
+        {R"({"Zeta":1e-2})", "Zeta: expected a whole number, found 1e-2"},
         {R"({"Big":9223372036854775808})", "Big: the number 9223372036854775808 is out of range"},
         {R"({"Alpha":5})", "Alpha: expected a text, found a number"},
         {R"({"Flag":1})", "Flag: expected true or false, found a number"},
