@@ -5,7 +5,6 @@
 
 #include "app/settings/ClientSettings.h"
 #include "platform/core/Log.h"
-#include "platform/json/JsonMapping.h"
 
 namespace Tavo {
 namespace {
@@ -25,17 +24,9 @@ TavoState& State() {
 const std::optional<Ludara::TavoPropertiesData>& Tavo::Properties() { return State().properties; }
 
 bool Tavo::Init(const Engine::View*) {
-    const std::filesystem::path file = State().resourceFolder / kPropertiesPath;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Platform::Log::ThrownError("Tavo", "Init: cannot open " + file.string());
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto read = Platform::Json::FromJson<Ludara::TavoPropertiesData>(text.str());
+    auto read = LoadResource<Ludara::TavoPropertiesData>(kPropertiesPath);
     if (!read) {
-        Platform::Log::ThrownError("Tavo", "Init: " + file.string() + " - " + read.Error());
+        Platform::Log::ThrownError("Tavo", "Init: " + read.Error());
         return false;
     }
     // The settings file may point the version check elsewhere without touching the shipped file.
@@ -43,6 +34,15 @@ bool Tavo::Init(const Engine::View*) {
     if (!overridden.empty()) read->VERSION_CONTROLLER_URL = overridden;
     State().properties = std::move(read).Value();
     return true;
+}
+
+Platform::Json::ReadResult<std::string> Tavo::ReadResourceText(const std::filesystem::path& relativePath) {
+    const std::filesystem::path file = State().resourceFolder / relativePath;
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in) return Platform::Json::ReadResult<std::string>::Failure("cannot read " + file.string());
+    return Platform::Json::ReadResult<std::string>::Success(text.str());
 }
 
 const std::filesystem::path& Tavo::ResourceFolder() { return State().resourceFolder; }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/records/TavoPropertiesData.h"
+#include "platform/json/JsonMapping.h"
 
 namespace Engine {
 class View;
@@ -29,6 +30,18 @@ public:
     static void SetResourceFolder(std::filesystem::path folder);
 
     static constexpr const char* kPropertiesPath = "Tavo/TavoPropertiesData.json";
+
+    // A JSON resource below ResourceFolder() (such as Cities::kResourcePath) read into T; the
+    // error names the file.
+    template <class T>
+    static Platform::Json::ReadResult<T> LoadResource(const std::filesystem::path& relativePath) {
+        Platform::Json::ReadResult<std::string> text = ReadResourceText(relativePath);
+        if (!text) return Platform::Json::ReadResult<T>::Failure(text.Error());
+        auto read = Platform::Json::FromJson<T>(*text);
+        if (!read) return Platform::Json::ReadResult<T>::Failure((ResourceFolder() / relativePath).string() + ": " + read.Error());
+        return read;
+    }
+    static Platform::Json::ReadResult<std::string> ReadResourceText(const std::filesystem::path& relativePath);
 };
 
 } // namespace Tavo

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
+#include "app/records/Cities.h"
 #include "app/settings/ClientSettings.h"
 
 namespace Tavo {
@@ -35,6 +37,7 @@ TEST_F(TavoPropertiesTest, ShippedPropertiesLoadAndPointAtThisMachine) {
     ASSERT_TRUE(Tavo::Properties());
     EXPECT_EQ(Tavo::Properties()->VERSION_CONTROLLER_URL, "http://127.0.0.1:8080/");
     EXPECT_EQ(Tavo::Properties()->RANKING_SELF_COLOR, (Ludara::Color32{252, 127, 23, 255}));
+    EXPECT_EQ(Tavo::Properties()->COLOR_TEXT_ON, (Ludara::Color32{255, 255, 255, 255}));
 }
 
 TEST_F(TavoPropertiesTest, BadFilesFailAndKeepThePreviousProperties) {
@@ -69,6 +72,39 @@ TEST_F(TavoPropertiesTest, VersionAddressSettingOverridesTheFile) {
     ASSERT_TRUE(loaded);
     EXPECT_EQ(Tavo::Properties()->VERSION_CONTROLLER_URL, "http://192.168.0.9:8080/");
     EXPECT_EQ(Tavo::Properties()->DAILY_BONUS_CURRENT_DAY_COLOR, (Ludara::Color32{252, 127, 23, 255}));
+}
+
+} // namespace
+} // namespace Tavo
+
+namespace Tavo {
+namespace {
+
+TEST_F(TavoPropertiesTest, ShippedStateListHasEveryStateOnceWithItsCities) {
+    const auto cities = Tavo::LoadResource<Ludara::Cities>(Ludara::Cities::kResourcePath);
+    ASSERT_TRUE(cities.Ok()) << cities.Error();
+    const auto& estados = cities->data.estados;
+    ASSERT_EQ(estados.size(), 27u);
+    std::set<std::string> codes;
+    for (const Ludara::State& state : estados) {
+        EXPECT_EQ(state.uf.size(), 2u) << state.nome;
+        EXPECT_FALSE(state.nome.empty()) << state.uf;
+        EXPECT_FALSE(state.cidades.empty()) << state.uf;
+        codes.insert(state.uf);
+    }
+    EXPECT_EQ(codes.size(), 27u);
+    EXPECT_EQ(estados.front().nome, "Acre");
+}
+
+TEST_F(TavoPropertiesTest, ResourceErrorsNameTheFile) {
+    Tavo::SetResourceFolder(folder_);
+    const auto missing = Tavo::LoadResource<Ludara::Cities>(Ludara::Cities::kResourcePath);
+    ASSERT_FALSE(missing.Ok());
+    EXPECT_NE(missing.Error().find("Cities.json"), std::string::npos) << missing.Error();
+    std::ofstream(folder_ / Ludara::Cities::kResourcePath) << R"({"data":{"estados":[{"uf":7}]}})";
+    const auto wrong = Tavo::LoadResource<Ludara::Cities>(Ludara::Cities::kResourcePath);
+    ASSERT_FALSE(wrong.Ok());
+    EXPECT_NE(wrong.Error().find("data.estados[0].uf"), std::string::npos) << wrong.Error();
 }
 
 } // namespace
