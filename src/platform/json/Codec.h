@@ -67,13 +67,7 @@ bool IsUnfilled(const V& value) {
 // The value of a number text written with a fraction or an exponent, when it is whole.
 inline std::optional<std::int64_t> WholeNumber(const std::string& text) {
     const std::optional<Decimal> value = Decimal::Parse(text);
-    if (!value) return std::nullopt;
-    std::int64_t mantissa = value->Mantissa();
-    for (int i = 0; i < value->Scale(); ++i) {
-        if (mantissa % 10 != 0) return std::nullopt;
-        mantissa /= 10;
-    }
-    return mantissa;
+    return value ? value->ToWhole() : std::nullopt;
 }
 
 template <std::integral V>

@@ -2,48 +2,74 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <stdexcept>
 
 namespace Platform::Json {
-namespace {
 
-__extension__ typedef __int128 Wide;
+// The arithmetic on mantissas, kept out of the header.
+struct DecimalMath {
+    using Mantissa = Decimal::Mantissa;
 
-Wide Pow10(int exponent) {
-    Wide value = 1;
-    for (int i = 0; i < exponent; ++i) value *= 10;
-    return value;
-}
+    static Mantissa Limit() {
+        Mantissa limit = 1;
+        for (int i = 0; i < Decimal::kMaxDigits; ++i) limit *= 10;
+        return limit; // 10^38, exclusive bound of the magnitude
+    }
 
-// Both values as mantissas of the larger scale; exact, since 18 + 18 digits fit in 128 bits.
-struct Aligned {
-    Wide a;
-    Wide b;
-    int scale;
+    static bool Fits(Mantissa value) { return value < Limit() && value > -Limit(); }
+
+    // `value` × 10^places, or none when it leaves the range.
+    static std::optional<Mantissa> Shift(Mantissa value, int places) {
+        for (int i = 0; i < places; ++i) {
+            if (__builtin_mul_overflow(value, 10, &value) || !Fits(value)) return std::nullopt;
+        }
+        return value;
+    }
+
+    struct Aligned {
+        Mantissa a;
+        Mantissa b;
+        int scale;
+    };
+
+    static Aligned Align(const Decimal& a, const Decimal& b) {
+        const int scale = std::max(a.scale_, b.scale_);
+        const auto left = Shift(a.mantissa_, scale - a.scale_);
+        const auto right = Shift(b.mantissa_, scale - b.scale_);
+        if (!left || !right) throw std::overflow_error("decimal overflow");
+        return {*left, *right, scale};
+    }
+
+    static Mantissa Pow10(int exponent) {
+        Mantissa value = 1;
+        for (int i = 0; i < exponent; ++i) value *= 10;
+        return value;
+    }
+
+    // Exact and without overflow: the whole parts first, then the fractions at a common scale
+    // (a fraction has at most 28 digits, so it can always be aligned).
+    static std::strong_ordering Compare(const Decimal& a, const Decimal& b) {
+        const Mantissa unitA = Pow10(a.scale_);
+        const Mantissa unitB = Pow10(b.scale_);
+        const Mantissa wholeA = a.mantissa_ / unitA;
+        const Mantissa wholeB = b.mantissa_ / unitB;
+        if (wholeA != wholeB) return wholeA <=> wholeB;
+        const int scale = std::max(a.scale_, b.scale_);
+        return (a.mantissa_ % unitA) * Pow10(scale - a.scale_) <=> (b.mantissa_ % unitB) * Pow10(scale - b.scale_);
+    }
+
+    static Decimal Result(Mantissa mantissa, int scale) {
+        const auto value = Decimal::Make(mantissa, scale);
+        if (!value) throw std::overflow_error("decimal overflow");
+        return *value;
+    }
 };
 
-Aligned Align(const Decimal& a, const Decimal& b) {
-    const int scale = std::max(a.Scale(), b.Scale());
-    return {Wide(a.Mantissa()) * Pow10(scale - a.Scale()), Wide(b.Mantissa()) * Pow10(scale - b.Scale()), scale};
-}
-
-Decimal Narrow(Wide mantissa, int scale) {
-    // Drop trailing zeros only when the mantissa would not fit otherwise.
-    while ((mantissa > INT64_MAX || mantissa < INT64_MIN) && scale > 0 && mantissa % 10 == 0) {
-        mantissa /= 10;
-        --scale;
-    }
-    if (mantissa > INT64_MAX || mantissa < INT64_MIN) throw std::overflow_error("decimal overflow");
-    return Decimal::FromParts(static_cast<std::int64_t>(mantissa), scale);
-}
-
-} // namespace
-
-Decimal Decimal::FromParts(std::int64_t mantissa, int scale) {
+std::optional<Decimal> Decimal::Make(Mantissa mantissa, int scale) {
+    if (!DecimalMath::Fits(mantissa) || scale < 0 || scale > kMaxScale) return std::nullopt;
     Decimal value;
     value.mantissa_ = mantissa;
-    value.scale_ = std::clamp(scale, 0, kMaxScale);
+    value.scale_ = scale;
     return value;
 }
 
@@ -51,7 +77,7 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
     std::size_t pos = 0;
     const bool negative = pos < text.size() && text[pos] == '-';
     if (negative) ++pos;
-    Wide mantissa = 0;
+    Mantissa mantissa = 0;
     int digits = 0;
     int scale = 0;
     bool anyDigit = false;
@@ -65,7 +91,7 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
         if (c < '0' || c > '9') break;
         anyDigit = true;
         if (mantissa != 0 || c != '0') ++digits;
-        if (digits > 18) return std::nullopt;
+        if (digits > kMaxDigits) return std::nullopt;
         mantissa = mantissa * 10 + (c - '0');
         if (inFraction) ++scale;
     }
@@ -84,24 +110,27 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
     }
     if (pos != text.size()) return std::nullopt;
     scale -= exponent;
-    while (scale < 0) {
-        mantissa *= 10;
-        ++scale;
-        if (mantissa > INT64_MAX) return std::nullopt;
+    if (scale < 0) {
+        const auto shifted = DecimalMath::Shift(mantissa, -scale);
+        if (!shifted) return std::nullopt;
+        mantissa = *shifted;
+        scale = 0;
     }
-    if (scale > kMaxScale) return std::nullopt;
-    if (negative) mantissa = -mantissa;
-    return FromParts(static_cast<std::int64_t>(mantissa), scale);
+    return Make(negative ? -mantissa : mantissa, scale);
 }
 
 std::string Decimal::ToString() const {
     const bool negative = mantissa_ < 0;
-    // Through unsigned so that the most negative mantissa has a magnitude too.
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(mantissa_) : static_cast<std::uint64_t>(mantissa_);
-    std::string digits = std::to_string(magnitude);
+    Mantissa magnitude = negative ? -mantissa_ : mantissa_;
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
+        magnitude /= 10;
+    } while (magnitude != 0);
     if (scale_ > 0) {
-        if (static_cast<int>(digits.size()) <= scale_) digits.insert(0, static_cast<std::size_t>(scale_) - digits.size() + 1, '0');
-        digits.insert(digits.size() - static_cast<std::size_t>(scale_), 1, '.');
+        const auto places = static_cast<std::size_t>(scale_);
+        if (digits.size() <= places) digits.insert(0, places - digits.size() + 1, '0');
+        digits.insert(digits.size() - places, 1, '.');
     }
     return negative ? "-" + digits : digits;
 }
@@ -114,24 +143,28 @@ double Decimal::ToDouble() const {
     return value;
 }
 
+std::optional<std::int64_t> Decimal::ToWhole() const {
+    Mantissa value = mantissa_;
+    for (int i = 0; i < scale_; ++i) {
+        if (value % 10 != 0) return std::nullopt;
+        value /= 10;
+    }
+    if (value > INT64_MAX || value < INT64_MIN) return std::nullopt;
+    return static_cast<std::int64_t>(value);
+}
+
 Decimal operator+(const Decimal& a, const Decimal& b) {
-    const Aligned v = Align(a, b);
-    return Narrow(v.a + v.b, v.scale);
+    const DecimalMath::Aligned v = DecimalMath::Align(a, b);
+    return DecimalMath::Result(v.a + v.b, v.scale);
 }
 
 Decimal operator-(const Decimal& a, const Decimal& b) {
-    const Aligned v = Align(a, b);
-    return Narrow(v.a - v.b, v.scale);
+    const DecimalMath::Aligned v = DecimalMath::Align(a, b);
+    return DecimalMath::Result(v.a - v.b, v.scale);
 }
 
-bool operator==(const Decimal& a, const Decimal& b) {
-    const Aligned v = Align(a, b);
-    return v.a == v.b;
-}
+bool operator==(const Decimal& a, const Decimal& b) { return DecimalMath::Compare(a, b) == 0; }
 
-std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
-    const Aligned v = Align(a, b);
-    return v.a <=> v.b;
-}
+std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) { return DecimalMath::Compare(a, b); }
 
 } // namespace Platform::Json

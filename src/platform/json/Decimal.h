@@ -1,7 +1,8 @@
 #pragma once
-// An exact decimal number (energy balances, bonus tables): a whole mantissa and a count of
-// decimal places, so "1.50" read from JSON is written back as "1.50" and sums never drift the
-// way binary floating point does. Up to 18 significant digits and 18 decimal places.
+// An exact decimal number (energy balances, bonus tables, shares): a whole mantissa and a count
+// of decimal places, so "1.50" read from JSON is written back as "1.50" and sums never drift the
+// way binary floating point does. Holds up to 38 significant digits and 28 decimal places, which
+// covers every value of the web API's own decimal type (29 digits, 28 places).
 
 #include <compare>
 #include <cstdint>
@@ -13,12 +14,11 @@ namespace Platform::Json {
 
 class Decimal {
 public:
-    static constexpr int kMaxScale = 18;
+    static constexpr int kMaxScale = 28;
+    static constexpr int kMaxDigits = 38;
 
     constexpr Decimal() = default;
     constexpr Decimal(std::int64_t whole) : mantissa_(whole) {} // NOLINT: a whole number is a decimal
-    // mantissa × 10^-scale; scale is clamped to 0…kMaxScale.
-    static Decimal FromParts(std::int64_t mantissa, int scale);
 
     // A JSON number's text ("-12", "1.50", "2.5e3"); none when it is not a number or does not fit.
     static std::optional<Decimal> Parse(std::string_view text);
@@ -26,8 +26,8 @@ public:
     // Plain notation, keeping the decimal places it was made with ("1.50", "-0.5", "3").
     std::string ToString() const;
     double ToDouble() const;
-
-    std::int64_t Mantissa() const { return mantissa_; }
+    // The value when it is a whole number that fits 64 bits ("7.00" gives 7; "7.5" none).
+    std::optional<std::int64_t> ToWhole() const;
     int Scale() const { return scale_; }
 
     // Exact; throws std::overflow_error when the result does not fit.
@@ -41,7 +41,12 @@ public:
     friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
 
 private:
-    std::int64_t mantissa_ = 0;
+    __extension__ typedef __int128 Mantissa;
+
+    static std::optional<Decimal> Make(Mantissa mantissa, int scale);
+    friend struct DecimalMath;
+
+    Mantissa mantissa_ = 0;
     int scale_ = 0;
 };
 
