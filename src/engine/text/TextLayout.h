@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
 namespace Engine {
 
-// One glyph placed on a line: its source bytes [sourceBegin, sourceEnd) and its pen position.
+// One glyph placed on a line: its source bytes [sourceBegin, sourceEnd), its pen position and
+// style. An ellipsis that replaces dropped text covers no source bytes.
 struct TextGlyph {
     char32_t codePoint = 0;
     std::size_t sourceBegin = 0;
@@ -19,7 +21,7 @@ struct TextGlyph {
     float x = 0;        // left edge of the advance, box-relative
     float advance = 0;
     bool bold = false;
-    std::size_t runIndex = 0;  // which styled run it came from (its colour)
+    Color color;
 };
 
 struct TextLine {
