@@ -11,7 +11,13 @@ namespace Platform::Json {
 class ReadContext {
 public:
     void EnterMember(std::string_view name) { path_.push_back(std::string(name)); }
-    void EnterItem(std::size_t index) { path_.push_back("[" + std::to_string(index) + "]"); }
+    void EnterItem(std::size_t index) {
+        // Appended piece by piece: "[" + std::string trips a false -Wrestrict in GCC 12 at -O3.
+        std::string item = "[";
+        item += std::to_string(index);
+        item += ']';
+        path_.push_back(std::move(item));
+    }
     void Leave() { path_.pop_back(); }
 
     // Records the first failure with the current path; always returns false.
