@@ -1,0 +1,86 @@
+#pragma once
+// Builds WAV files byte by byte for the audio tests, so each case can bend one field.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
+
+namespace AudioTesting {
+
+struct WavSpec {
+    std::uint16_t encoding = 1;
+    std::uint16_t channels = 1;
+    std::uint32_t sampleRate = 8000;
+    std::uint16_t bitsPerSample = 16;
+    std::uint32_t frames = 8000;
+};
+
+class WavBytes {
+public:
+    std::vector<std::uint8_t> bytes;
+
+    WavBytes& Tag(std::string_view tag) {
+        bytes.insert(bytes.end(), tag.begin(), tag.end());
+        return *this;
+    }
+    WavBytes& U16(std::uint32_t value) { return Little(value, 2); }
+    WavBytes& U32(std::uint32_t value) { return Little(value, 4); }
+    WavBytes& Fill(std::size_t count, std::uint8_t value = 0) {
+        bytes.insert(bytes.end(), count, value);
+        return *this;
+    }
+
+    WavBytes& Riff() { return Tag("RIFF").U32(0).Tag("WAVE"); }
+    WavBytes& Format(const WavSpec& spec) {
+        const std::uint16_t block = static_cast<std::uint16_t>(spec.channels * spec.bitsPerSample / 8);
+        return Tag("fmt ").U32(16).U16(spec.encoding).U16(spec.channels).U32(spec.sampleRate)
+            .U32(spec.sampleRate * block).U16(block).U16(spec.bitsPerSample);
+    }
+    WavBytes& Data(const WavSpec& spec) {
+        const std::uint32_t size = spec.frames * spec.channels * spec.bitsPerSample / 8;
+        return Tag("data").U32(size).Fill(size);
+    }
+
+    static std::vector<std::uint8_t> Valid(const WavSpec& spec = {}) { return WavBytes().Riff().Format(spec).Data(spec).bytes; }
+
+    static void Write(const std::filesystem::path& file, const std::vector<std::uint8_t>& content) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(content.data()), static_cast<std::streamsize>(content.size()));
+    }
+
+private:
+    WavBytes& Little(std::uint32_t value, int width) {
+        for (int i = 0; i < width; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+        return *this;
+    }
+};
+
+// A fresh folder under the system's temporary folder, removed with the object. The process id
+// keeps test processes that run side by side apart.
+class TempFolder {
+public:
+    explicit TempFolder(std::string_view name)
+        : path_(std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()) + "-" + std::to_string(Counter()++))) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    static int& Counter() {
+        static int counter = 0;
+        return counter;
+    }
+    std::filesystem::path path_;
+};
+
+} // namespace AudioTesting
