@@ -69,12 +69,20 @@ const Glyph* GlyphCache::Measure(bool bold, int pixelSize, char32_t codePoint) {
 
 const Glyph* GlyphCache::Render(bool bold, int pixelSize, char32_t codePoint) {
     Glyph* glyph = Find(bold, pixelSize, codePoint);
-    if (glyph && !glyph->rendered) DrawCoverage(fonts_.Get(bold, pixelSize), codePoint, *glyph);
+    if (glyph && !glyph->rendered) {
+        DrawCoverage(fonts_.Get(bold, pixelSize), codePoint, *glyph);
+        coverageBytes_ += glyph->coverage.size();
+    }
     return glyph;
 }
 
 void GlyphCache::Trim() {
-    if (glyphs_.size() > kMaxGlyphs) glyphs_.clear();
+    if (glyphs_.size() > kMaxGlyphs || coverageBytes_ > kMaxCoverageBytes) Clear();
+}
+
+void GlyphCache::Clear() {
+    glyphs_.clear();
+    coverageBytes_ = 0;
 }
 
 } // namespace Engine

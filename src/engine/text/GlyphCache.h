@@ -25,9 +25,10 @@ struct Glyph {
 
 class GlyphCache {
 public:
-    // Past this many glyphs the cache starts over; only Trim() does it, between texts, so no
-    // glyph reference held during one layout or painting goes stale.
+    // Past this many glyphs or coverage bytes the cache starts over; only Trim() does it,
+    // between texts, so no glyph reference held during one layout or painting goes stale.
     static constexpr std::size_t kMaxGlyphs = 8192;
+    static constexpr std::size_t kMaxCoverageBytes = 32u << 20;
 
     explicit GlyphCache(FontCache& fonts) : fonts_(fonts) {}
 
@@ -37,13 +38,14 @@ public:
     const Glyph* Render(bool bold, int pixelSize, char32_t codePoint);
 
     void Trim();
-    void Clear() { glyphs_.clear(); }
+    void Clear();
 
 private:
     Glyph* Find(bool bold, int pixelSize, char32_t codePoint);
 
     FontCache& fonts_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    std::size_t coverageBytes_ = 0;
 };
 
 } // namespace Engine

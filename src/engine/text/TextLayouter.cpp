@@ -12,6 +12,8 @@ namespace {
 
 constexpr char32_t kEllipsis = 0x2026;
 constexpr float kFitSlack = 0.01f;  // pixels; a line exactly as tall as the box still fits
+// Box sides are clamped to this many pixels so that absurd sizes never overflow an int.
+constexpr float kMaxBoxPixels = 1.0e7f;
 
 // One code point of the visible text, measured in pixels.
 struct Char {
@@ -38,6 +40,11 @@ int WidthOf(const std::vector<Char>& chars, std::size_t first, std::size_t last)
 }
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
+
+// A box side in pixels; 0 when it is unbounded (not positive, or not a number).
+float BoxPixels(float canvas, float scale) {
+    return canvas > 0 ? std::min(canvas * scale, kMaxBoxPixels) : 0.0f;
+}
 
 // Everything one layout needs to know, in pixels.
 struct Frame {
@@ -242,7 +249,8 @@ TextLine Place(const PxLine& source, int x, int top, float scale) {
 int PixelSizeOf(const TextRequest& request) {
     const float size = request.fontSize * request.pixelScale;
     if (!(size > 0) || !std::isfinite(size)) return 0;
-    return std::clamp(Round(size), 1, FontCache::kMaxPixelSize);
+    return std::clamp(Round(std::min(size, static_cast<float>(FontCache::kMaxPixelSize))), 1,
+                      FontCache::kMaxPixelSize);
 }
 
 std::shared_ptr<TextLayout> TextLayouter::Layout(const TextRequest& request) {
@@ -255,9 +263,11 @@ std::shared_ptr<TextLayout> TextLayouter::Layout(const TextRequest& request) {
     if (!baseFont) return layout;
     const FontMetrics metrics = fonts_.Metrics(baseFont);
     frame.scale = request.pixelScale;
-    frame.maxWidth = request.boxSize.x > 0 ? std::max(1, static_cast<int>(std::floor(request.boxSize.x * frame.scale + kFitSlack))) : 0;
+    const float boxWidth = BoxPixels(request.boxSize.x, frame.scale);
+    const float boxHeight = BoxPixels(request.boxSize.y, frame.scale);
+    frame.maxWidth = boxWidth > 0 ? std::max(1, static_cast<int>(std::floor(boxWidth + kFitSlack))) : 0;
     const bool truncates = request.overflow != TextOverflow::Overflow;
-    frame.maxHeight = truncates && request.boxSize.y > 0 ? request.boxSize.y * frame.scale : 0;
+    frame.maxHeight = truncates ? boxHeight : 0;
 
     Builder builder(request, frame, glyphs_);
     if (!builder.Measure()) return layout;
@@ -273,12 +283,12 @@ std::shared_ptr<TextLayout> TextLayouter::Layout(const TextRequest& request) {
     const std::vector<PxLine>& lines = builder.Lines();
     int widestKept = 0;
     for (const PxLine& line : lines) widestKept = std::max(widestKept, line.width);
-    const float boxWidth = request.boxSize.x > 0 ? request.boxSize.x * frame.scale : static_cast<float>(widestKept);
+    const float alignWidth = boxWidth > 0 ? boxWidth : static_cast<float>(widestKept);
     const float usedHeight = heightOf(lines.size());
-    const float boxHeight = request.boxSize.y > 0 ? request.boxSize.y * frame.scale : usedHeight;
-    const int top = AlignOffset(boxHeight, usedHeight, Fraction(request.alignV));
+    const float alignHeight = boxHeight > 0 ? boxHeight : usedHeight;
+    const int top = AlignOffset(alignHeight, usedHeight, Fraction(request.alignV));
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int x = AlignOffset(boxWidth, static_cast<float>(lines[i].width), Fraction(request.alignH));
+        const int x = AlignOffset(alignWidth, static_cast<float>(lines[i].width), Fraction(request.alignH));
         layout->lines.push_back(Place(lines[i], x, top + Round(static_cast<float>(i) * pitch), frame.scale));
     }
     layout->lineHeight = pitch / frame.scale;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/FontCache.h"
 #include "engine/text/TextFixture.h"
 
 namespace {
@@ -232,6 +233,19 @@ TEST_F(TextTest, NonPositiveSizesGiveEmptyResults) {
         ASSERT_NE(result.layout, nullptr);
         EXPECT_TRUE(result.layout->lines.empty());
     }
+}
+
+TEST_F(TextTest, AbsurdSizesAreClampedNotOverflowed) {
+    Engine::TextRequest request = Request("a b", {1e30f, 1e30f});
+    request.fontSize = 1e9f;
+    request.alignH = Engine::TextAlignH::Center;
+    request.alignV = Engine::TextAlignV::Bottom;
+    request.overflow = Engine::TextOverflow::Ellipsis;
+    const Engine::TextResult result = text.Render(request);
+    ASSERT_NE(result.image, nullptr);
+    EXPECT_LE(result.image->Height(), 2 * Engine::FontCache::kMaxPixelSize);
+    ASSERT_EQ(result.layout->lines.size(), 1u);
+    EXPECT_EQ(result.layout->lines[0].text, "a b");
 }
 
 } // namespace
