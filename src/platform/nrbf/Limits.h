@@ -8,12 +8,12 @@
 namespace Platform::Nrbf {
 
 struct Limits {
-    std::size_t maxStreamBytes = 64u << 20;
-    std::size_t maxObjects = 1u << 20;
+    std::size_t maxStreamBytes = 32u << 20;
+    std::size_t maxObjects = 256u << 10;
     // Member and element slots over the whole stream (a null run of 5 bytes can stand for
-    // millions of elements, so bytes alone do not bound memory).
-    std::size_t maxValues = 8u << 20;
-    std::int32_t maxArrayLength = 4 << 20;
+    // millions of elements, so bytes alone do not bound memory). About 40 bytes each.
+    std::size_t maxValues = 2u << 20;
+    std::int32_t maxArrayLength = 1 << 20;
     std::int32_t maxStringBytes = 1 << 20;
     std::int32_t maxMembers = 1024;
     std::int32_t maxRank = 32;

@@ -95,8 +95,14 @@ std::vector<BadStream> Cases() {
         {"TooManyObjects",
          Cat({header, Hex("06"), I32(1), Lps("a"), Hex("06"), I32(2), Lps("b"), Hex("06"), I32(3), Lps("c"), End()}),
          "more objects than the limit", WithMaxObjects(2)},
-        {"NullRunOverValueBudget", Cat({header, Hex("10"), I32(1), I32(3000000), Hex("0E"), I32(3000000), End()}),
-         "more values than the limit", WithMaxValues(1000000)},
+        {"NullRunOverValueBudget", Cat({header, Hex("10"), I32(1), I32(900000), Hex("0E"), I32(900000), End()}),
+         "more values than the limit", WithMaxValues(100000)},
+        {"ManyArraysOverValueBudget",
+         Cat({header, Hex("10"), I32(1), I32(3), Hex("09"), I32(2), Hex("09"), I32(3), Hex("09"), I32(4),
+              Hex("10"), I32(2), I32(900000), Hex("0E"), I32(900000),
+              Hex("10"), I32(3), I32(900000), Hex("0E"), I32(900000),
+              Hex("10"), I32(4), I32(900000), Hex("0E"), I32(900000), End()}),
+         "more values than the limit"},
     };
 }
 
