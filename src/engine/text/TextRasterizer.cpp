@@ -1,6 +1,8 @@
 #include "engine/text/TextRasterizer.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "engine/text/FontCache.h"
 #include "engine/text/GlyphCache.h"
@@ -8,6 +10,28 @@
 #include "engine/text/TextPainter.h"
 
 namespace Engine {
+namespace {
+
+template <class Request>
+auto FloatFields(Request& r) {
+    return std::array{&r.fontSize, &r.pixelScale, &r.color.r, &r.color.g, &r.color.b, &r.color.a,
+                      &r.lineSpacing, &r.boxSize.x, &r.boxSize.y};
+}
+
+bool HasNaN(const TextRequest& request) {
+    const auto fields = FloatFields(request);
+    return std::any_of(fields.begin(), fields.end(), [](const float* value) { return std::isnan(*value); });
+}
+
+// A NaN never equals itself, so a request holding one could never be found again, nor evicted
+// by its key. It is drawn as if the value were 0 (for sizes: empty; for the box: unbounded).
+TextRequest WithoutNaN(TextRequest request) {
+    for (float* value : FloatFields(request))
+        if (std::isnan(*value)) *value = 0;
+    return request;
+}
+
+} // namespace
 
 TextRasterizer::TextRasterizer(std::size_t capacity)
     : capacity_(std::max<std::size_t>(1, capacity)),
@@ -26,6 +50,7 @@ TextRasterizer& TextRasterizer::Default() {
 }
 
 TextRasterizer::Entry& TextRasterizer::Lookup(const TextRequest& request) {
+    if (HasNaN(request)) return Lookup(WithoutNaN(request));
     if (const auto found = index_.find(request); found != index_.end()) {
         ++stats_.cacheHits;
         entries_.splice(entries_.begin(), entries_, found->second);

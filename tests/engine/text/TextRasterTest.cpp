@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,26 @@ TEST_F(TextTest, MeasuringFirstLaysOutOnce) {
     EXPECT_EQ(text.Render(request).layout, measured);
     EXPECT_EQ(text.Stats().layouts, 1u);
     EXPECT_EQ(text.Stats().rasterisations, 1u);
+}
+
+TEST_F(TextTest, RequestWithNaNIsCachedLikeAnyOther) {
+    Engine::TextRequest request = Request("Placar", {std::nanf(""), 40});
+    request.color.r = std::nanf("");
+    const Engine::TextResult first = text.Render(request);
+    const Engine::TextResult second = text.Render(request);
+    EXPECT_EQ(first.image, second.image);
+    EXPECT_EQ(text.Stats().rasterisations, 1u);
+    EXPECT_EQ(text.CachedCount(), 1u);
+    ASSERT_NE(first.image, nullptr);
+    const SDL_Surface* surface = first.image->Surface();
+    for (int y = 0; y < surface->h; ++y) {
+        for (int x = 0; x < surface->w; ++x) {
+            const Rgba p = PixelAt(surface, x, y);
+            if (p.a > 0) {
+                EXPECT_TRUE(p.r == 0 && p.g == 255) << x << "," << y;  // drawn as red 0
+            }
+        }
+    }
 }
 
 struct ChangeCase {
