@@ -16,6 +16,14 @@ class OrderedTable {
 public:
     using Entry = std::pair<std::string, V>;
 
+    OrderedTable() = default;
+    // Entries whose keys are known to be distinct (a reader that checked them): no search per key.
+    static OrderedTable FromDistinct(std::vector<Entry> entries) {
+        OrderedTable table;
+        table.entries_ = std::move(entries);
+        return table;
+    }
+
     const V* Find(std::string_view key) const {
         const auto found = Position(key);
         return found == entries_.end() ? nullptr : &found->second;

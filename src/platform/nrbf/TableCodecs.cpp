@@ -1,5 +1,7 @@
 #include "platform/nrbf/TableCodecs.h"
 
+#include <unordered_set>
+
 #include "platform/nrbf/SystemTypes.h"
 #include "platform/nrbf/Writer.h"
 
@@ -24,7 +26,7 @@ Result<std::vector<KeyedValue>> DictionaryEntries(const Graph& graph) {
     const ArrayObject* pairs = graph.AsArray(*pairsValue);
     if (pairs == nullptr) return Entries::Fail("the dictionary's KeyValuePairs is not an array");
     std::vector<KeyedValue> entries;
-    StringTable seen;
+    std::unordered_set<std::string_view> seen; // views into the graph's strings
     for (const Value& element : pairs->elements) {
         const ClassObject* pair = graph.AsClass(element);
         const Value* key = pair ? pair->Member("key") : nullptr;
@@ -34,8 +36,9 @@ Result<std::vector<KeyedValue>> DictionaryEntries(const Graph& graph) {
             return Entries::Fail("entry " + std::to_string(entries.size()) +
                                  " of the dictionary is not a pair with a string key");
         }
-        if (seen.Contains(*keyText)) return Entries::Fail("the dictionary holds the key '" + *keyText + "' twice");
-        seen.Set(*keyText, {});
+        if (!seen.insert(*keyText).second) {
+            return Entries::Fail("the dictionary holds the key '" + *keyText + "' twice");
+        }
         entries.push_back({*keyText, value});
     }
     return Entries::Ok(std::move(entries));
@@ -45,16 +48,17 @@ template <typename Table, typename Convert>
 Result<Table> ReadTable(const Graph& graph, Convert convert) {
     auto entries = DictionaryEntries(graph);
     if (!entries) return Result<Table>::Fail(entries.Error());
-    Table table;
+    std::vector<typename Table::Entry> converted;
+    converted.reserve(entries.Value().size());
     for (const KeyedValue& entry : entries.Value()) {
         auto value = convert(*entry.value);
         if (!value) {
             return Result<Table>::Fail("the value of '" + entry.key + "' is " + DescribeKind(*entry.value) +
                                        ", which the table cannot hold");
         }
-        table.Set(entry.key, std::move(*value));
+        converted.emplace_back(entry.key, std::move(*value));
     }
-    return Result<Table>::Ok(std::move(table));
+    return Result<Table>::Ok(Table::FromDistinct(std::move(converted)));
 }
 
 // `valueType` is the qualified value type of the dictionary; `toOut` turns one value into the
