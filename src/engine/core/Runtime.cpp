@@ -181,6 +181,10 @@ void Runtime::Call(Component& component, Callback callback) {
     currentOwner_ = previous;
 }
 
+void Runtime::Invoke(Component& component, const std::function<void()>& run) {
+    Call(component, [&run](Component&) { run(); });
+}
+
 void Runtime::OnAttached(Component& component) { Activate(component); }
 
 void Runtime::Activate(Component& component) {

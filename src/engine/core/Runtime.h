@@ -92,6 +92,11 @@ public:
     TweenManager& tweens() { return tweens_; }
     Platform::MainThreadQueue& mainThread() { return mainThread_; }
 
+    // Runs code on a component's behalf the way the engine runs its callbacks: as the current
+    // owner (tweens made inside belong to it), an exception logged instead of leaving the frame.
+    // The presentation layer delivers pointer and keyboard events through it.
+    void Invoke(Component& component, const std::function<void()>& run);
+
     // The component whose callback, routine or tween completion is running now, if any.
     Component* currentOwner() const { return currentOwner_; }
 
