@@ -1,0 +1,63 @@
+#pragma once
+// The painter on an SDL renderer: canvas units to device pixels, triangles through
+// SDL_RenderGeometry (the software renderer turns axis-aligned quads into plain copies), clipping
+// through the renderer's clip rectangle, and a texture cache keyed by picture. A texture is made
+// the first time its picture is drawn and dropped once the picture has gone unseen for a while,
+// so an unchanged text or sprite never costs a texture per frame.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Painter.h"
+
+namespace Engine {
+
+class SdlPainter final : public Painter {
+public:
+    // Frames a texture may go undrawn before it is released.
+    static constexpr std::uint64_t kIdleFramesBeforeRelease = 120;
+
+    explicit SdlPainter(SDL_Renderer* renderer);
+    ~SdlPainter() override;
+    SdlPainter(const SdlPainter&) = delete;
+    SdlPainter& operator=(const SdlPainter&) = delete;
+
+    void BeginFrame(const CanvasMapping& mapping);
+    void EndFrame();
+
+    void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
+                       const TextureRef* texture) override;
+    void PushClip(CanvasRect rect) override;
+    void PopClip() override;
+    float PixelScale() const override { return mapping_.scale; }
+
+    std::uint64_t texturesCreated() const { return texturesCreated_; }
+    std::size_t cachedTextures() const { return textures_.size(); }
+
+private:
+    struct KeyHash {
+        std::size_t operator()(const TextureKey& key) const {
+            return std::hash<std::uint64_t>()(key.id * 2 + (key.source == TextureKey::Source::Text ? 1 : 0));
+        }
+    };
+    struct Cached {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastFrame = 0;
+    };
+    SDL_Texture* TextureFor(const TextureRef& ref);
+    void ApplyClip();
+
+    SDL_Renderer* renderer_;
+    CanvasMapping mapping_;
+    std::uint64_t frame_ = 0;
+    std::uint64_t texturesCreated_ = 0;
+    std::unordered_map<TextureKey, Cached, KeyHash> textures_;
+    std::vector<SDL_Vertex> scratch_;
+    std::vector<SDL_Rect> clips_;
+};
+
+} // namespace Engine

@@ -1,0 +1,22 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/View.h"
+
+namespace Engine {
+
+Color Graphic::DrawColor(float groupAlpha) const {
+    const Color base = view().color;
+    return {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a * groupAlpha};
+}
+
+void Graphic::Draw(Painter& painter, const DrawContext& context) {
+    const Color color = DrawColor(context.alpha);
+    if (color.a <= 0) return;
+    mesh_.Clear();
+    const TextureRef* texture = Build(painter, color);
+    if (mesh_.Empty()) return;
+    mesh_.ApplyTransform(context.transform);
+    painter.DrawTriangles(mesh_.vertices, mesh_.indices, texture);
+}
+
+} // namespace Engine

@@ -1,0 +1,35 @@
+#pragma once
+// The base of everything that draws: images, shapes and texts. A graphic is drawn with its
+// view's colour times its tint (widgets tint it for their states, leaving the colour that
+// tweens animate alone) times the alpha of the alpha groups above it. With raycastTarget on,
+// its view catches the pointer.
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Mesh.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/Transform2D.h"
+
+namespace Engine {
+
+struct DrawContext {
+    Transform2D transform;  // the view's local space onto the canvas
+    float alpha = 1;        // the product of the alpha groups above
+};
+
+class Graphic : public Component {
+public:
+    bool raycastTarget = true;
+    Color tint = Color::White();
+
+    // The colour after tint and alpha groups, as drawn.
+    Color DrawColor(float groupAlpha) const;
+    void Draw(Painter& painter, const DrawContext& context);
+
+protected:
+    // Fills mesh_ in local units and returns the texture to draw it with (null: untextured).
+    virtual const TextureRef* Build(Painter& painter, Color color) = 0;
+    Mesh mesh_;
+};
+
+} // namespace Engine
