@@ -34,8 +34,9 @@ TTF_Font* FontCache::Get(bool bold, int pixelSize) {
         TTF_SetFontKerning(font, 0);
         ++opened_;
     } else {
-        Platform::Log::Error("Text: cannot open font \"" + path.string() + "\" at " +
-                             std::to_string(pixelSize) + " px: " + (ready_ ? TTF_GetError() : "SDL_ttf not started"));
+        const std::string reason = ready_ ? TTF_GetError() : "SDL_ttf not started";
+        Platform::Log::Error("Text: cannot open font \"" + path.string() + "\" at " + std::to_string(pixelSize) +
+                             " px: " + reason);
     }
     fonts_.emplace(key, font);
     return font;

@@ -46,6 +46,11 @@ float BoxPixels(float canvas, float scale) {
     return canvas > 0 ? std::min(canvas * scale, kMaxBoxPixels) : 0.0f;
 }
 
+// From the first line's top to the last line's bottom.
+float HeightOf(std::size_t lineCount, float pitch, int fontHeight) {
+    return lineCount == 0 ? 0.0f : static_cast<float>(lineCount - 1) * pitch + static_cast<float>(fontHeight);
+}
+
 // Everything one layout needs to know, in pixels.
 struct Frame {
     int pixelSize = 0;
@@ -108,8 +113,7 @@ public:
         std::size_t kept = lines_.size();
         if (frame_.maxHeight > 0) {
             kept = 0;
-            while (kept < lines_.size() &&
-                   static_cast<float>(kept) * pitch + static_cast<float>(fontHeight) <= frame_.maxHeight + kFitSlack)
+            while (kept < lines_.size() && HeightOf(kept + 1, pitch, fontHeight) <= frame_.maxHeight + kFitSlack)
                 ++kept;
         }
         const bool droppedBelow = kept < lines_.size();
@@ -117,7 +121,8 @@ public:
         bool truncated = droppedBelow;
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             PxLine& line = lines_[i];
-            const std::optional<Char> lastKept = line.chars.empty() ? std::nullopt : std::optional(line.chars.back());
+            const std::optional<Char> lastKept =
+                line.chars.empty() ? std::nullopt : std::optional(line.chars.back());
             CutToWidth(line);
             truncated = truncated || line.cut;
             const bool endsEarly = line.cut || (droppedBelow && i + 1 == lines_.size());
@@ -199,7 +204,9 @@ private:
         const Color color = styleOf ? styleOf->color : request_.color;
         const Glyph* glyph = glyphs_.Measure(bold, frame_.pixelSize, kEllipsis);
         if (!glyph) return;
-        const auto tooWide = [&] { return frame_.maxWidth > 0 && line.width + glyph->advance > frame_.maxWidth; };
+        const auto tooWide = [&] {
+            return frame_.maxWidth > 0 && line.width + glyph->advance > frame_.maxWidth;
+        };
         while (!line.chars.empty() && (tooWide() || line.chars.back().codePoint == ' ')) {
             line.width -= line.chars.back().advance;
             line.chars.pop_back();
@@ -244,6 +251,23 @@ TextLine Place(const PxLine& source, int x, int top, float scale) {
     return line;
 }
 
+// Aligns the kept lines in the box (in an unbounded dimension, in the lines' own extent) and
+// converts them to canvas units.
+void PlaceLines(const TextRequest& request, const std::vector<PxLine>& lines, Vec2 boxPixels, float pitch,
+                int fontHeight, TextLayout& layout) {
+    int widest = 0;
+    for (const PxLine& line : lines) widest = std::max(widest, line.width);
+    const float usedHeight = HeightOf(lines.size(), pitch, fontHeight);
+    const float alignWidth = boxPixels.x > 0 ? boxPixels.x : static_cast<float>(widest);
+    const float alignHeight = boxPixels.y > 0 ? boxPixels.y : usedHeight;
+    const int top = AlignOffset(alignHeight, usedHeight, Fraction(request.alignV));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int x = AlignOffset(alignWidth, static_cast<float>(lines[i].width), Fraction(request.alignH));
+        const int lineTop = top + Round(static_cast<float>(i) * pitch);
+        layout.lines.push_back(Place(lines[i], x, lineTop, request.pixelScale));
+    }
+}
+
 } // namespace
 
 int PixelSizeOf(const TextRequest& request) {
@@ -273,24 +297,12 @@ std::shared_ptr<TextLayout> TextLayouter::Layout(const TextRequest& request) {
     if (!builder.Measure()) return layout;
     const int widest = builder.BreakLines();
     const float pitch = static_cast<float>(metrics.lineSkip) * std::max(0.0f, request.lineSpacing);
-    const auto heightOf = [&](std::size_t count) {
-        return count == 0 ? 0.0f : static_cast<float>(count - 1) * pitch + static_cast<float>(metrics.height);
-    };
-    const float allHeight = request.text.empty() ? 0.0f : heightOf(builder.Lines().size());
+    const float allHeight =
+        request.text.empty() ? 0.0f : HeightOf(builder.Lines().size(), pitch, metrics.height);
     layout->preferredSize = {static_cast<float>(widest) / frame.scale, allHeight / frame.scale};
     if (truncates) layout->truncated = builder.Truncate(pitch, metrics.height);
 
-    const std::vector<PxLine>& lines = builder.Lines();
-    int widestKept = 0;
-    for (const PxLine& line : lines) widestKept = std::max(widestKept, line.width);
-    const float alignWidth = boxWidth > 0 ? boxWidth : static_cast<float>(widestKept);
-    const float usedHeight = heightOf(lines.size());
-    const float alignHeight = boxHeight > 0 ? boxHeight : usedHeight;
-    const int top = AlignOffset(alignHeight, usedHeight, Fraction(request.alignV));
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int x = AlignOffset(alignWidth, static_cast<float>(lines[i].width), Fraction(request.alignH));
-        layout->lines.push_back(Place(lines[i], x, top + Round(static_cast<float>(i) * pitch), frame.scale));
-    }
+    PlaceLines(request, builder.Lines(), {boxWidth, boxHeight}, pitch, metrics.height, *layout);
     layout->lineHeight = pitch / frame.scale;
     layout->fontHeight = static_cast<float>(metrics.height) / frame.scale;
     return layout;

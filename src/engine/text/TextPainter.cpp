@@ -104,8 +104,8 @@ PaintedText TextPainter::Paint(const TextRequest& request, const TextLayout& lay
         bounds.right = std::min(bounds.right, bounds.left + kMaxImageSide);
         bounds.bottom = std::min(bounds.bottom, bounds.top + kMaxImageSide);
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, bounds.right - bounds.left, bounds.bottom - bounds.top,
-                                                          32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, bounds.right - bounds.left,
+                                                          bounds.bottom - bounds.top, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Platform::Log::Error(std::string("Text: cannot create an image: ") + SDL_GetError());
         return {};
