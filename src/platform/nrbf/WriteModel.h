@@ -63,10 +63,12 @@ struct OutClass {
     std::vector<OutMember> members;
 };
 
-// One dimension, lower bound 0.
+// Lower bounds 0. `lengths` empty: one dimension of items.size(); otherwise a rectangular array
+// of those lengths, the items in order with the last index varying fastest.
 struct OutArray {
     DeclaredType element;
     std::vector<OutValue> items;
+    std::vector<std::int32_t> lengths = {};
 };
 
 inline OutStringPtr MakeString(std::string text) {

@@ -209,34 +209,39 @@ private:
 
     void WriteArray(const OutArray& array, ObjectId id) {
         const auto length = static_cast<std::int32_t>(array.items.size());
-        switch (array.element.kind) {
-        case BinaryType::Primitive:
+        const bool single = array.lengths.size() <= 1;
+        if (single && array.element.kind == BinaryType::Primitive) {
             out_.U8(static_cast<std::uint8_t>(RecordType::ArraySinglePrimitive));
             out_.I32(id);
             out_.I32(length);
             out_.U8(static_cast<std::uint8_t>(array.element.primitive));
-            for (const OutValue& item : array.items) out_.Primitive(std::get<Value>(item));
-            return;
-        case BinaryType::String:
-        case BinaryType::Object:
-            out_.U8(static_cast<std::uint8_t>(array.element.kind == BinaryType::String
-                                                  ? RecordType::ArraySingleString
-                                                  : RecordType::ArraySingleObject));
-            out_.I32(id);
-            out_.I32(length);
-            break;
-        default:
-            Library(array.element.library);
-            out_.U8(static_cast<std::uint8_t>(RecordType::BinaryArray));
-            out_.I32(id);
-            out_.U8(static_cast<std::uint8_t>(BinaryArrayType::Single));
-            out_.I32(1);
-            out_.I32(length);
-            out_.U8(static_cast<std::uint8_t>(array.element.kind));
-            AdditionalInfo(array.element);
-            break;
+            return WritePrimitives(array);
         }
+        if (single && (array.element.kind == BinaryType::String || array.element.kind == BinaryType::Object)) {
+            out_.U8(static_cast<std::uint8_t>(array.element.kind == BinaryType::String ? RecordType::ArraySingleString
+                                                                                       : RecordType::ArraySingleObject));
+            out_.I32(id);
+            out_.I32(length);
+            return WriteElements(array);
+        }
+        Library(array.element.library);
+        out_.U8(static_cast<std::uint8_t>(RecordType::BinaryArray));
+        out_.I32(id);
+        out_.U8(static_cast<std::uint8_t>(single ? BinaryArrayType::Single : BinaryArrayType::Rectangular));
+        out_.I32(single ? 1 : static_cast<std::int32_t>(array.lengths.size()));
+        if (single) {
+            out_.I32(length);
+        } else {
+            for (std::int32_t dimension : array.lengths) out_.I32(dimension);
+        }
+        out_.U8(static_cast<std::uint8_t>(array.element.kind));
+        AdditionalInfo(array.element);
+        if (array.element.kind == BinaryType::Primitive) return WritePrimitives(array);
         WriteElements(array);
+    }
+
+    void WritePrimitives(const OutArray& array) {
+        for (const OutValue& item : array.items) out_.Primitive(std::get<Value>(item));
     }
 
     void WriteElements(const OutArray& array) {

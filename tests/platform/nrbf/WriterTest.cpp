@@ -40,6 +40,117 @@ TEST(Writer, ReproducesTheReferenceClassWithLibrary) {
     EXPECT_EQ(Writer::Write(entity), expected);
 }
 
+// Classes of primitives and primitive arrays, rebuilt from the stream's own values. The files
+// carry leftover bytes after their end record, so the comparison stops at that record.
+struct PrimitiveVector {
+    const char* file;
+    std::size_t streamLength; // offset just past the end record, read off the file
+};
+
+// The reference declares arrays of these three as system classes, not as primitive arrays.
+DeclaredType ArrayMemberType(PrimitiveType element) {
+    switch (element) {
+    case PrimitiveType::Decimal: return DeclaredType::SystemClass("System.Decimal[]");
+    case PrimitiveType::DateTime: return DeclaredType::SystemClass("System.DateTime[]");
+    case PrimitiveType::TimeSpan: return DeclaredType::SystemClass("System.TimeSpan[]");
+    default: return DeclaredType::PrimitiveArray(element);
+    }
+}
+
+class PrimitiveVectors : public testing::TestWithParam<PrimitiveVector> {};
+
+TEST_P(PrimitiveVectors, AreReproducedByteForByte) {
+    const auto path = VectorsDir() / GetParam().file;
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << "no vectors at " << path;
+    const Bytes file = ReadFile(path);
+    const Result<Graph> read = Reader::Read(file);
+    ASSERT_TRUE(read) << read.Error();
+    const ClassObject& root = *read.Value().AsClass(read.Value().Root());
+    OutClass rebuilt{root.info->name, root.info->library, false, {}};
+    for (std::size_t i = 0; i < root.values.size(); ++i) {
+        const std::string& name = root.info->memberNames[i];
+        if (const ArrayObject* array = read.Value().AsArray(root.values[i])) {
+            const PrimitiveType element = PrimitiveTypeOf(array->elements.at(0));
+            std::vector<OutValue> items(array->elements.begin(), array->elements.end());
+            rebuilt.members.push_back({name, ArrayMemberType(element),
+                                       std::make_shared<const OutArray>(
+                                           OutArray{DeclaredType::Primitive(element), std::move(items)})});
+        } else {
+            rebuilt.members.push_back({name, DeclaredType::Primitive(PrimitiveTypeOf(root.values[i])), root.values[i]});
+        }
+    }
+    const Bytes expected(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(GetParam().streamLength));
+    EXPECT_EQ(Writer::Write(std::make_shared<const OutClass>(std::move(rebuilt))), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vectors, PrimitiveVectors,
+                         testing::Values(PrimitiveVector{"primitives.dat", 0x160},
+                                         PrimitiveVector{"primitive_arrays.dat", 0x379}),
+                         [](const auto& param) {
+                             std::string name = param.param.file;
+                             return name.substr(0, name.find('.'));
+                         });
+
+// The reference's ids have gaps (a repeated lookup of an object written earlier still takes a
+// number) and structs take negated numbers; writing the same content must give the same bytes.
+TEST(Writer, ReproducesTheReferenceGraphWithListsStructsAndARectangularArray) {
+    const auto path = VectorsDir() / "game_data.dat";
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << "no vectors at " << path;
+    const Bytes file = ReadFile(path);
+    const Result<Graph> read = Reader::Read(file);
+    ASSERT_TRUE(read) << read.Error();
+    const Graph& graph = read.Value();
+
+    const std::string library = "Program, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    const auto int32 = DeclaredType::Primitive(PrimitiveType::Int32);
+    const auto entityType = DeclaredType::Class("TestData.Entity", library);
+    const OutStringPtr noName = MakeString("");
+    const auto entity = [&] {
+        return std::make_shared<const OutClass>(OutClass{
+            "TestData.Entity", library, false,
+            {{"entityName", DeclaredType::String(), noName},
+             {"level", int32, Value{std::int32_t{0}}},
+             {"xp", DeclaredType::Primitive(PrimitiveType::UInt64), Value{std::uint64_t{0}}}}});
+    };
+    const OutClassPtr entities[] = {entity(), entity()};
+
+    // The tiles' numbers and which entity each one holds, taken from the stream's content.
+    const ClassObject& root = *graph.AsClass(graph.Root());
+    const ClassObject& storedList = *graph.AsClass(*root.Member("entities"));
+    const ArrayObject& storedItems = *graph.AsArray(*storedList.Member("_items"));
+    const ArrayObject& storedTiles = *graph.AsArray(*graph.AsClass(*root.Member("map"))->Member("tiles"));
+    std::vector<OutValue> tiles;
+    for (const Value& stored : storedTiles.elements) {
+        const ClassObject& tile = *graph.AsClass(stored);
+        OutValue held = Null{};
+        for (int i = 0; i < 2; ++i) {
+            if (*tile.Member("entity") == storedItems.elements[i]) held = entities[i];
+        }
+        tiles.push_back(std::make_shared<const OutClass>(OutClass{
+            "TestData.Tile", library, true, {{"tile_id", int32, *tile.Member("tile_id")}, {"entity", entityType, held}}}));
+    }
+
+    const auto map = std::make_shared<const OutClass>(OutClass{
+        "TestData.Map", library, false,
+        {{"width", DeclaredType::Primitive(PrimitiveType::UInt32), Value{std::uint32_t{10}}},
+         {"height", DeclaredType::Primitive(PrimitiveType::UInt32), Value{std::uint32_t{10}}},
+         {"tiles", DeclaredType::Class("TestData.Tile[,]", library),
+          std::make_shared<const OutArray>(
+              OutArray{DeclaredType::Class("TestData.Tile", library), std::move(tiles), {10, 10}})}}});
+    const std::string listName = "System.Collections.Generic.List`1[[TestData.Entity, " + library + "]]";
+    const auto list = std::make_shared<const OutClass>(OutClass{
+        listName, {}, false,
+        {{"_items", DeclaredType::Class("TestData.Entity[]", library),
+          std::make_shared<const OutArray>(OutArray{entityType, {entities[0], entities[1], Null{}, Null{}}})},
+         {"_size", int32, Value{std::int32_t{2}}},
+         {"_version", int32, Value{std::int32_t{2}}}}});
+    const auto gameData = std::make_shared<const OutClass>(OutClass{
+        "TestData.GameData", library, false,
+        {{"map", DeclaredType::Class("TestData.Map", library), map},
+         {"entities", DeclaredType::SystemClass(listName), list}}});
+    EXPECT_EQ(Writer::Write(gameData), file);
+}
+
 // Hand-derived: structs inline in a struct array with negative ids (the second one referring to
 // the first one's metadata), a struct boxed in an object slot written as an object of its own,
 // an array referred to twice, a boxed primitive and null runs of each length class.
