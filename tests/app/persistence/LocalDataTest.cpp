@@ -27,6 +27,8 @@ struct LocalDataCase {
     std::function<void(const LogCapture& log, const std::filesystem::path& folder)> check;
 };
 
+void PrintTo(const LocalDataCase& test, std::ostream* out) { *out << test.name; }
+
 class LocalDataCases : public testing::TestWithParam<LocalDataCase> {
 protected:
     StorageTest::TempDataFolder folder;

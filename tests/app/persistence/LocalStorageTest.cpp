@@ -21,6 +21,8 @@ struct LocalStorageCase {
     std::function<void(const std::filesystem::path& folder, const LogCapture& log)> run;
 };
 
+void PrintTo(const LocalStorageCase& test, std::ostream* out) { *out << test.name; }
+
 class LocalStorageCases : public testing::TestWithParam<LocalStorageCase> {
 protected:
     StorageTest::TempDataFolder folder;

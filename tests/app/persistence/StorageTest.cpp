@@ -50,6 +50,8 @@ std::string LoadAs(const std::string& requested, const std::string& key) {
     }
 }
 
+void PrintTo(const ProbeCase& probe, std::ostream* out) { *out << probe.name; }
+
 class PreferenceProbe : public testing::TestWithParam<ProbeCase> {
 protected:
     StorageTest::TempDataFolder folder;

@@ -66,16 +66,26 @@ Deck BigDeck() {
     return deck;
 }
 
-class DeckRoundTrip : public testing::TestWithParam<Deck> {};
+struct NamedDeck {
+    const char* name;
+    Deck deck;
+};
+
+void PrintTo(const NamedDeck& deck, std::ostream* out) { *out << deck.name; }
+
+class DeckRoundTrip : public testing::TestWithParam<NamedDeck> {};
 
 TEST_P(DeckRoundTrip, ReadsBackWhatItWrote) {
-    const Result<Deck> read = Decode<Deck>(Encode(GetParam()));
+    const Result<Deck> read = Decode<Deck>(Encode(GetParam().deck));
     ASSERT_TRUE(read) << read.Error();
-    EXPECT_EQ(read.Value(), GetParam());
+    EXPECT_EQ(read.Value(), GetParam().deck);
 }
 
 INSTANTIATE_TEST_SUITE_P(Decks, DeckRoundTrip,
-                         testing::Values(Deck{}, Deck{3, "", {Card{5, 3, 4, {""}, {"only"}}}}, BigDeck()));
+                         testing::Values(NamedDeck{"Empty", {}},
+                                         NamedDeck{"EmptyTexts", {3, "", {Card{5, 3, 4, {""}, {"only"}}}}},
+                                         NamedDeck{"TenCards", BigDeck()}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // Streams another tool could write: every member present but one of them wrong.
 struct BadDeck {
@@ -108,6 +118,8 @@ Bytes SpoiledDeck(const BadDeck& bad) {
     deck.push_back({"cards", DeclaredType::Object(), cards});
     return Writer::Write(std::make_shared<const OutClass>(OutClass{"Local.Deck", "Other", false, deck}));
 }
+
+void PrintTo(const BadDeck& deck, std::ostream* out) { *out << deck.name; }
 
 class BadDecks : public testing::TestWithParam<BadDeck> {};
 

@@ -106,6 +106,8 @@ std::vector<BadStream> Cases() {
     };
 }
 
+void PrintTo(const BadStream& stream, std::ostream* out) { *out << stream.name; }
+
 class ReaderErrors : public testing::TestWithParam<BadStream> {};
 
 TEST_P(ReaderErrors, FailsWithAReason) {

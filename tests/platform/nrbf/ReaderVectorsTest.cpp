@@ -162,6 +162,8 @@ void CheckBinaryArrays(const Graph& graph) {
     EXPECT_EQ(single.elements.size(), 5u);
 }
 
+void PrintTo(const VectorCase& vector, std::ostream* out) { *out << vector.file; }
+
 class ReaderVectors : public testing::TestWithParam<VectorCase> {};
 
 TEST_P(ReaderVectors, ReadsTheReferenceStream) {

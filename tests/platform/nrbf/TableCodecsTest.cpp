@@ -71,12 +71,19 @@ ObjectTable Numbered(int count) {
     return table;
 }
 
-class ObjectTableRoundTrip : public testing::TestWithParam<ObjectTable> {};
+struct NamedTable {
+    const char* name;
+    ObjectTable table;
+};
+
+void PrintTo(const NamedTable& table, std::ostream* out) { *out << table.name; }
+
+class ObjectTableRoundTrip : public testing::TestWithParam<NamedTable> {};
 
 TEST_P(ObjectTableRoundTrip, ReadsBackWhatItWrote) {
-    const Result<ObjectTable> read = Decode<ObjectTable>(Encode(GetParam()));
+    const Result<ObjectTable> read = Decode<ObjectTable>(Encode(GetParam().table));
     ASSERT_TRUE(read) << read.Error();
-    EXPECT_EQ(read.Value(), GetParam());
+    EXPECT_EQ(read.Value(), GetParam().table);
 }
 
 ObjectTable Mixed() {
@@ -88,7 +95,10 @@ ObjectTable Mixed() {
     return table;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, ObjectTableRoundTrip, testing::Values(ObjectTable{}, Mixed(), Numbered(40)));
+INSTANTIATE_TEST_SUITE_P(Tables, ObjectTableRoundTrip,
+                         testing::Values(NamedTable{"Empty", {}}, NamedTable{"Mixed", Mixed()},
+                                         NamedTable{"FortyFloats", Numbered(40)}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(TableCodecs, KeepsTheOrderOfReplacedAndRemovedKeys) {
     ObjectTable table = Numbered(3);
@@ -125,6 +135,8 @@ OutClassPtr Pair(OutValue key, OutValue value) {
         false,
         {{"key", DeclaredType::Object(), std::move(key)}, {"value", DeclaredType::Object(), std::move(value)}}});
 }
+
+void PrintTo(const RefusedTable& table, std::ostream* out) { *out << table.name; }
 
 class RefusedTables : public testing::TestWithParam<RefusedTable> {};
 

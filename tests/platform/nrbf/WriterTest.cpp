@@ -57,6 +57,8 @@ DeclaredType ArrayMemberType(PrimitiveType element) {
     }
 }
 
+void PrintTo(const PrimitiveVector& vector, std::ostream* out) { *out << vector.file; }
+
 class PrimitiveVectors : public testing::TestWithParam<PrimitiveVector> {};
 
 TEST_P(PrimitiveVectors, AreReproducedByteForByte) {
@@ -227,6 +229,8 @@ struct GrowthCase {
     std::int32_t listCapacity;
     std::int32_t hashSize;
 };
+
+void PrintTo(const GrowthCase& growth, std::ostream* out) { *out << growth.count << " entries"; }
 
 class CollectionGrowth : public testing::TestWithParam<GrowthCase> {};
 

@@ -43,6 +43,8 @@ struct DumpCase {
     std::vector<std::pair<const char*, Json>> expected; // JSON pointer → value
 };
 
+void PrintTo(const DumpCase& dump, std::ostream* out) { *out << dump.file; }
+
 class DumpVectors : public testing::TestWithParam<DumpCase> {};
 
 TEST_P(DumpVectors, PrintsTheGraphWithReferencesFollowed) {
@@ -127,6 +129,8 @@ struct Refusal {
     int (*command)(Arguments, std::ostream&, std::ostream&);
     const char* expected;
 };
+
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
 
 class Refusals : public testing::TestWithParam<Refusal> {
 protected:
