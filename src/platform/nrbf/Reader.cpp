@@ -1,5 +1,6 @@
 #include "platform/nrbf/Reader.h"
 
+#include <algorithm>
 #include <bit>
 #include <new>
 #include <unordered_map>
