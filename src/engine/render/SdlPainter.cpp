@@ -66,8 +66,9 @@ void SdlPainter::DrawTriangles(std::span<const Vertex> vertices, std::span<const
     scratch_.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
+        // Whole pixels: quads that share an edge then meet exactly, with no seam between them.
         const Vec2 pixel = mapping_.ToPixels(v.position);
-        scratch_[i] = SDL_Vertex{{pixel.x, pixel.y},
+        scratch_[i] = SDL_Vertex{{std::round(pixel.x), std::round(pixel.y)},
                                  {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
                                  {v.uv.x, v.uv.y}};
     }
