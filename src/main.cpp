@@ -7,20 +7,32 @@
 
 #include "app/settings/SettingsInstall.h"
 #include "app/startup/ClientOptions.h"
-#include "engine/core/FrameRunner.h"
-#include "engine/core/Runtime.h"
+#include "engine/gallery/GalleryScene.h"
+#include "engine/render/ClientHost.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 
 namespace {
 
-// Runs the client's frames on the simulated clock, with no display, then quits cleanly.
-int RunHeadless(const Tavo::Ludara::ClientOptions& options) {
-    Engine::Runtime runtime(std::make_unique<Engine::SimulatedClock>());
-    Engine::FrameRunner(runtime).RunFrames(static_cast<std::uint64_t>(options.headlessFrames));
-    runtime.SendApplicationQuit();
-    Platform::Log::Info("[ludara] headless run ended after " + std::to_string(runtime.time().frameCount) + " frames");
-    return 0;
+// The window (or, headless, the off-screen frame on the simulated clock) and its frames.
+int RunClient(const Tavo::Ludara::ClientOptions& options) {
+    Engine::HostOptions host;
+    host.headless = options.headless;
+    host.width = options.width;
+    host.height = options.height;
+    host.headlessFrames = static_cast<std::uint64_t>(options.headlessFrames);
+    host.screenshot = options.screenshotFile;
+    host.clearColor = Engine::Color::FromBytes(0, 52, 82);
+    auto client = Engine::ClientHost::Create(host);
+    if (!client) {
+        std::fprintf(stderr, "ludara: cannot open a window (is there a display?); --headless runs without one\n");
+        return 1;
+    }
+    if (options.gallery) {
+        Engine::GalleryScene::Register(client->runtime());
+        client->runtime().scenes().Load(Engine::GalleryScene::kName);
+    }
+    return client->Run();
 }
 
 } // namespace
@@ -44,9 +56,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ludara: %s\n%s", error->c_str(), ClientUsage().c_str());
         return 2;
     }
-    if (!options.headless) {
-        std::fprintf(stderr, "ludara: this build has no window yet; run it with --headless\n");
-        return 1;
-    }
-    return RunHeadless(options);
+    return RunClient(options);
 }

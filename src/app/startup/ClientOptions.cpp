@@ -1,6 +1,8 @@
 #include "app/startup/ClientOptions.h"
 
 #include <charconv>
+#include <tuple>
+#include <utility>
 
 #include "app/settings/ClientSettings.h"
 
@@ -23,6 +25,17 @@ std::variant<SettingOverride, UsageError> ParseOverride(std::optional<std::strin
         return UsageError{"--set: unknown setting " + setting.key + " (settings: " + ClientSettings::KeyList() + ")"};
     }
     return setting;
+}
+
+// "WIDTHxHEIGHT", each side from 320 to 7680 pixels.
+std::optional<std::pair<int, int>> ParseSize(std::optional<std::string_view> text) {
+    const std::size_t x = text ? text->find('x') : std::string_view::npos;
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto width = ParseCount(text->substr(0, x));
+    const auto height = ParseCount(text->substr(x + 1));
+    auto fits = [](std::optional<int> side) { return side && *side >= 320 && *side <= 7680; };
+    if (!fits(width) || !fits(height)) return std::nullopt;
+    return std::pair{*width, *height};
 }
 
 } // namespace
@@ -56,10 +69,21 @@ ParsedOptions ParseClientOptions(const std::vector<std::string_view>& args) {
             auto setting = ParseOverride(value());
             if (auto* error = std::get_if<UsageError>(&setting)) return std::move(*error);
             options.settingOverrides.push_back(std::get<SettingOverride>(std::move(setting)));
+        } else if (arg == "--gallery") {
+            options.gallery = true;
+        } else if (arg == "--screenshot") {
+            const auto file = value();
+            if (!file || file->empty()) return UsageError{"--screenshot needs a file"};
+            options.screenshotFile = std::filesystem::path(*file);
+        } else if (arg == "--size") {
+            const auto size = ParseSize(value());
+            if (!size) return UsageError{"--size needs WIDTHxHEIGHT, each from 320 to 7680 pixels"};
+            std::tie(options.width, options.height) = *size;
         } else {
             return UsageError{"unknown option: " + std::string(arg)};
         }
     }
+    if (options.screenshotFile && !options.headless) return UsageError{"--screenshot works only with --headless"};
     return options;
 }
 
@@ -70,6 +94,9 @@ std::string ClientUsage() {
            "  --data-dir DIR    data folder (default $XDG_DATA_HOME/ludara)\n"
            "  --settings FILE   settings file (default settings.json in the data folder)\n"
            "  --set KEY=VALUE   override one setting for this run (repeatable)\n"
+           "  --gallery         open the engine's widget gallery instead of the game\n"
+           "  --size WxH        window (or headless frame) size in pixels (default 1280x720)\n"
+           "  --screenshot FILE headless only: save the last frame as PNG\n"
            "  --help            this text\n";
 }
 

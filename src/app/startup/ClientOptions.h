@@ -23,6 +23,13 @@ struct ClientOptions {
     std::optional<std::filesystem::path> settingsFile;
     // --set KEY=VALUE, in command-line order; each key is a known setting.
     std::vector<SettingOverride> settingOverrides;
+    // --gallery: open the engine's widget gallery instead of the game.
+    bool gallery = false;
+    // --screenshot FILE (headless only): the last frame saved as PNG.
+    std::optional<std::filesystem::path> screenshotFile;
+    // --size WIDTHxHEIGHT: the window's (or the headless frame's) size in pixels.
+    int width = 1280;
+    int height = 720;
 };
 
 struct UsageError {
