@@ -48,7 +48,6 @@ public:
 
     const std::vector<Entry>& Entries() const { return entries_; }
     std::size_t Size() const { return entries_.size(); }
-    bool Empty() const { return entries_.empty(); }
 
     bool operator==(const OrderedTable&) const = default;
 
