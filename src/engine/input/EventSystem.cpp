@@ -107,7 +107,7 @@ void EventSystem::Move(const PointerAction& action) {
             pressTarget_ = nullptr;
             clickTarget_ = nullptr;
         }
-        // The first drag step carries the whole movement since the press.
+        // The first drag step carries the whole movement since the press, so none is lost.
         gesture_.delta = action.position - gesture_.pressPosition;
         Deliver<IBeginDragHandler>(runtime_, dragView, [&](IBeginDragHandler& h) { h.OnBeginDrag(gesture_); });
     }

@@ -13,7 +13,7 @@ class View;
 struct PointerEventData {
     Vec2 position;       // where the pointer is now
     Vec2 pressPosition;  // where it went down
-    Vec2 delta;          // movement since the previous event of this gesture
+    Vec2 delta;          // movement since the previous drag step (the first: since the press)
     Vec2 scrollDelta;    // wheel steps (y up is away from the user)
     int button = 1;      // SDL button number (1 = left)
     bool dragging = false;

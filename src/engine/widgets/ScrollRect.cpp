@@ -64,10 +64,9 @@ Vec2 ScrollRect::MoveContent(Vec2 delta) {
     return allowed;
 }
 
-void ScrollRect::OnBeginDrag(const PointerEventData& event) {
+void ScrollRect::OnBeginDrag(const PointerEventData&) {
     dragging_ = true;
     velocity_ = {};
-    MoveContent(event.delta);
 }
 
 void ScrollRect::OnDrag(const PointerEventData& event) {
