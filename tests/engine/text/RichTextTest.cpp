@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ struct ParseCase {
     std::string markup;
     std::vector<Span> expected;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.name; }
 
 class RichTextParse : public ::testing::TestWithParam<ParseCase> {};
 
@@ -117,6 +120,8 @@ struct ColorCase {
     std::string value;
     std::optional<Color> expected;
 };
+
+void PrintTo(const ColorCase& c, std::ostream* out) { *out << '"' << c.value << '"'; }
 
 class ColorValue : public ::testing::TestWithParam<ColorCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct SnapCase {
     std::size_t inside;    // a byte offset within a multibyte character...
     std::size_t boundary;  // ...and the start of that character
 };
+
+void PrintTo(const SnapCase& c, std::ostream* out) { *out << "byte " << c.inside; }
 
 class TextCaretSnap : public TextTest, public ::testing::WithParamInterface<SnapCase> {};
 
@@ -71,11 +74,18 @@ TEST_F(TextTest, ClickAndCaretAgreeOnEveryBoundary) {
 }
 
 
-class TextCaretAligned : public TextTest, public ::testing::WithParamInterface<Engine::TextAlignH> {};
+struct AlignedCase {
+    const char* name;
+    Engine::TextAlignH align;
+};
+
+void PrintTo(const AlignedCase& c, std::ostream* out) { *out << c.name; }
+
+class TextCaretAligned : public TextTest, public ::testing::WithParamInterface<AlignedCase> {};
 
 TEST_P(TextCaretAligned, CaretFollowsTheAlignedLine) {
     Engine::TextRequest request = Request("a\xC3\xA7", {200, 40});  // "aç"
-    request.alignH = GetParam();
+    request.alignH = GetParam().align;
     request.alignV = Engine::TextAlignV::Middle;
     const auto layout = text.Measure(request);
     const Engine::TextLine& line = layout->lines.at(0);
@@ -86,8 +96,10 @@ TEST_P(TextCaretAligned, CaretFollowsTheAlignedLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextCaretAligned,
-                         ::testing::Values(Engine::TextAlignH::Left, Engine::TextAlignH::Center,
-                                           Engine::TextAlignH::Right));
+                         ::testing::Values(AlignedCase{"Left", Engine::TextAlignH::Left},
+                                           AlignedCase{"Center", Engine::TextAlignH::Center},
+                                           AlignedCase{"Right", Engine::TextAlignH::Right}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(TextTest, EmptyFieldCaretSitsWhereTheTextWouldStart) {
     Engine::TextRequest request = Request("", {200, 40});
@@ -102,6 +114,8 @@ struct LineCase {
     std::size_t line;
     bool atLineEnd;
 };
+
+void PrintTo(const LineCase& c, std::ostream* out) { *out << "byte " << c.offset; }
 
 class TextCaretLines : public TextTest, public ::testing::WithParamInterface<LineCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct WrapCase {
     bool wrap;
     std::vector<std::string> lines;
 };
+
+void PrintTo(const WrapCase& c, std::ostream* out) { *out << c.name; }
 
 class TextWrap : public TextTest, public ::testing::WithParamInterface<WrapCase> {};
 
@@ -94,6 +97,10 @@ struct AlignCase {
     float yFraction;  // of the free height above the line
 };
 
+void PrintTo(const AlignCase& c, std::ostream* out) {
+    *out << "h" << static_cast<int>(c.h) << " v" << static_cast<int>(c.v);
+}
+
 class TextAlign : public TextTest, public ::testing::WithParamInterface<AlignCase> {};
 
 TEST_P(TextAlign, PlacesTheLineInTheBox) {
@@ -130,6 +137,8 @@ struct OverflowCase {
     std::string expected;
     bool truncated;
 };
+
+void PrintTo(const OverflowCase& c, std::ostream* out) { *out << c.name; }
 
 class TextOverflowWidth : public TextTest, public ::testing::WithParamInterface<OverflowCase> {};
 

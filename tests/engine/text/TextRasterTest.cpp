@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,8 @@ struct ChangeCase {
     const char* name;
     void (*change)(Engine::TextRequest&);
 };
+
+void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
 
 class TextCacheMiss : public TextTest, public ::testing::WithParamInterface<ChangeCase> {};
 

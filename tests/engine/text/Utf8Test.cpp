@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/text/Utf8.h"
@@ -13,6 +14,10 @@ struct DecodeCase {
     char32_t codePoint;
     std::size_t length;
 };
+
+void PrintTo(const DecodeCase& c, std::ostream* out) {
+    for (unsigned char byte : c.bytes) *out << std::hex << static_cast<int>(byte) << ' ';
+}
 
 class Utf8Decode : public ::testing::TestWithParam<DecodeCase> {};
 
@@ -47,6 +52,8 @@ struct StartCase {
     std::size_t offset;
     std::size_t start;
 };
+
+void PrintTo(const StartCase& c, std::ostream* out) { *out << "byte " << c.offset; }
 
 class Utf8Start : public ::testing::TestWithParam<StartCase> {};
 
