@@ -14,17 +14,21 @@ namespace Engine {
 
 void InputField::Awake() {
     Selectable::Awake();
-    if (Text* shown = textComponent.Get()) {
-        shown->richText = false;
-        shown->wrap = false;
-        textBaseX_ = shown->view().anchoredPosition.x;
-        View& caret = shown->view().CreateChild("Caret");
-        caret.anchorMin = caret.anchorMax = caret.pivot = {0, 1};
-        caret.AddComponent<Image>().raycastTarget = false;
-        caret.SetActive(false);
-        caretView_ = &caret;
-    }
     RefreshDisplay();
+}
+
+// Made on first use rather than in Awake: builders set textComponent after adding the field.
+View* InputField::Caret() {
+    Text* shown = textComponent.Get();
+    if (shown == nullptr) return nullptr;
+    if (caretView_ && caretView_->parent() == &shown->view()) return caretView_.Get();
+    textBaseX_ = shown->view().anchoredPosition.x;
+    View& caret = shown->view().CreateChild("Caret");
+    caret.anchorMin = caret.anchorMax = caret.pivot = {0, 1};
+    caret.AddComponent<Image>().raycastTarget = false;
+    caret.SetActive(false);
+    caretView_ = &caret;
+    return &caret;
 }
 
 void InputField::OnDisable() {
@@ -190,6 +194,10 @@ void InputField::RefreshDisplay() {
         label->text = shown;
         label->passwordMask = contentType == ContentType::Password;
     }
+    if (Text* label = textComponent.Get()) {
+        label->richText = false;
+        label->wrap = false;
+    }
     if (View* hint = placeholder.Get()) hint->SetActive(shown.empty());
 }
 
@@ -200,7 +208,7 @@ void InputField::LateUpdate() {
 
 void InputField::PlaceCaret() {
     Text* shown = textComponent.Get();
-    View* caret = caretView_.Get();
+    View* caret = Caret();
     if (shown == nullptr || caret == nullptr) return;
     const auto layout = shown->Layout();
     const TextCaret at = layout->CaretAt(caret_ + composition_.size());

@@ -68,6 +68,7 @@ private:
     void ProcessKey(const KeyboardEvent& event);
     void RefreshDisplay();
     void PlaceCaret();
+    View* Caret();
     std::string DisplayText() const;
 
     std::string text_;

@@ -11,6 +11,12 @@ void Toggle::Awake() {
     ShowGraphic();
 }
 
+// Also every frame: builders often name the graphic after adding the toggle.
+void Toggle::LateUpdate() {
+    Selectable::LateUpdate();
+    ShowGraphic();
+}
+
 void Toggle::OnDestroy() { SetGroup(nullptr); }
 
 void Toggle::SetIsOn(bool on) { Set(on, true); }

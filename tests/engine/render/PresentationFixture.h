@@ -64,7 +64,11 @@ public:
         PushMouse(SDL_MOUSEBUTTONUP, canvas);
         Frame();
     }
-    void Tap(const Engine::View& view) { Tap(view.Position().XY()); }
+    // The centre of a view's rectangle on the canvas, wherever its pivot is.
+    static Engine::Vec2 CentreOf(const Engine::View& view) {
+        return Engine::Transform2D::FromAffine(view.LocalToWorld()).Apply(view.RectMin() + view.RectSize() * 0.5f);
+    }
+    void Tap(const Engine::View& view) { Tap(CentreOf(view)); }
     void Wheel(int steps) {
         SDL_Event event{};
         event.type = SDL_MOUSEWHEEL;
@@ -104,6 +108,7 @@ public:
     }
     SDL_Color PixelAtDevice(int x, int y) const {
         SDL_Surface* surface = target->surface();
+        if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) return SDL_Color{0, 0, 0, 0};
         const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
         SDL_Color color{};
         SDL_GetRGBA(*reinterpret_cast<const Uint32*>(row + x * 4), surface->format, &color.r, &color.g, &color.b, &color.a);

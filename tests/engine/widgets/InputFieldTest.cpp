@@ -1,0 +1,259 @@
+#include "engine/widgets/InputField.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/widgets/FocusOrder.h"
+#include "engine/widgets/WidgetFixture.h"
+
+namespace EngineTesting {
+namespace {
+
+using Engine::InputField;
+
+class InputFieldTest : public WidgetTest {
+public:
+    InputField& field = Field("inputFieldName", {0, 0});
+    std::vector<std::string> changes;
+    std::vector<std::string> ends;
+
+    InputFieldTest() {
+        field.onValueChanged.Subscribe([this](const std::string& v) { changes.push_back(v); });
+        field.onEndEdit.Subscribe([this](const std::string& v) { ends.push_back(v); });
+        Frame();
+    }
+    // The lists go before the runtime, whose teardown ends the editing (and raises onEndEdit).
+    ~InputFieldTest() override {
+        field.onValueChanged.Clear();
+        field.onEndEdit.Clear();
+    }
+    const std::string& Shown() const { return field.textComponent->text; }
+};
+
+using Step = std::function<void(InputFieldTest&)>;
+Step TypeText(std::string text) {
+    return [text](InputFieldTest& t) { t.Type(text), t.Frame(); };
+}
+Step Press(SDL_Keycode key) {
+    return [key](InputFieldTest& t) { t.Key(key), t.Frame(); };
+}
+Step ComposeText(std::string text) {
+    return [text](InputFieldTest& t) { t.Compose(text, 1), t.Frame(); };
+}
+
+TEST_F(InputFieldTest, EditingWorksOnWholeCharacters) {
+    struct Case {
+        const char* what;
+        int limit;
+        std::vector<Step> steps;
+        std::string text;
+        std::size_t caret;  // bytes
+    };
+    const Case cases[] = {
+        {"typed accents are kept", 0, {TypeText("ç"), TypeText("ã"), TypeText("é")}, "çãé", 6},
+        {"Backspace removes a whole two-byte character", 0, {TypeText("açé"), Press(SDLK_BACKSPACE)}, "aç", 3},
+        {"Left steps over a whole character", 0,
+         {TypeText("ãb"), Press(SDLK_LEFT), Press(SDLK_LEFT), TypeText("x")}, "xãb", 1},
+        {"Delete removes the character after the caret", 0,
+         {TypeText("éa"), Press(SDLK_HOME), Press(SDLK_DELETE)}, "a", 0},
+        {"Home and End move to the ends", 0,
+         {TypeText("ab"), Press(SDLK_HOME), TypeText("ç"), Press(SDLK_END), TypeText("!")}, "çab!", 5},
+        {"Backspace at the start and Delete at the end do nothing", 0,
+         {TypeText("ab"), Press(SDLK_DELETE), Press(SDLK_HOME), Press(SDLK_BACKSPACE)}, "ab", 0},
+        {"the limit counts characters, not bytes", 3, {TypeText("çã"), TypeText("éé")}, "çãé", 6},
+        {"a full field takes nothing more", 2, {TypeText("ab"), Press(SDLK_HOME), TypeText("c")}, "ab", 0},
+        {"line breaks and tabs are not typed into a single line", 0, {TypeText("a\tb\nc")}, "abc", 3},
+        {"an IME composition is not the value until committed", 0, {TypeText("a"), ComposeText("ã")}, "a", 1},
+        {"a committed composition lands at the caret", 0,
+         {TypeText("ab"), Press(SDLK_LEFT), ComposeText("é"), TypeText("é")}, "aéb", 3},
+        {"Backspace during a composition belongs to the IME", 0,
+         {TypeText("ab"), ComposeText("ã"), Press(SDLK_BACKSPACE)}, "ab", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        field.characterLimit = c.limit;
+        field.SetTextWithoutNotify("");
+        field.ActivateInputField();
+        Frame();
+        for (const Step& step : c.steps) step(*this);
+        EXPECT_EQ(field.text(), c.text);
+        EXPECT_EQ(field.caretPosition(), c.caret);
+        field.DeactivateInputField();
+    }
+}
+
+TEST_F(InputFieldTest, TheCompositionShowsAtTheCaretWithoutChangingTheValue) {
+    field.ActivateInputField();
+    Type("ab");
+    Frame();
+    Key(SDLK_LEFT);
+    Compose("ç", 1);
+    Frame();
+    EXPECT_EQ(Shown(), "açb");
+    EXPECT_EQ(field.text(), "ab");
+    EXPECT_EQ(changes, (std::vector<std::string>{"ab"}));
+    Type("ç");
+    Frame();
+    EXPECT_EQ(Shown(), "açb");
+    EXPECT_EQ(field.text(), "açb");
+    EXPECT_EQ(field.compositionString(), "");
+}
+
+TEST_F(InputFieldTest, TextOnlyArrivesWhileFocused) {
+    Type("lost");  // SDL drops text events while no field asked for text input
+    Frame();
+    EXPECT_EQ(field.text(), "");
+    Tap(field.view());
+    EXPECT_TRUE(field.isFocused());
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    Type("ok");
+    Frame();
+    EXPECT_EQ(field.text(), "ok");
+}
+
+TEST_F(InputFieldTest, EnterAndClickingElsewhereEndTheEditing) {
+    Tap(field.view());
+    Type("ana");
+    Key(SDLK_RETURN);
+    Type("x");  // after Enter in the same frame: no longer ours
+    Frame();
+    EXPECT_FALSE(field.isFocused());
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    EXPECT_EQ(field.text(), "ana");
+    EXPECT_EQ(ends, (std::vector<std::string>{"ana"}));
+    Tap(field.view());
+    Tap({0, 400});  // empty canvas
+    EXPECT_FALSE(field.isFocused());
+    EXPECT_EQ(ends.size(), 2u);
+}
+
+TEST_F(InputFieldTest, PlaceholderShowsOnlyWhileEmpty) {
+    EXPECT_TRUE(field.placeholder->activeSelf());
+    field.ActivateInputField();
+    Compose("é", 1);
+    Frame();
+    EXPECT_FALSE(field.placeholder->activeSelf()) << "a composition hides it too";
+    Compose("", 0);
+    Frame();
+    EXPECT_TRUE(field.placeholder->activeSelf());
+}
+
+TEST_F(InputFieldTest, PasswordsAreMaskedCharacterByCharacter) {
+    field.contentType = InputField::ContentType::Password;
+    field.ActivateInputField();
+    Type("sé1");
+    Frame(2);
+    EXPECT_TRUE(field.textComponent->passwordMask);
+    const auto layout = field.textComponent->Layout();
+    ASSERT_EQ(layout->lines.size(), 1u);
+    EXPECT_EQ(layout->lines[0].text, "***");
+    EXPECT_EQ(field.text(), "sé1");
+}
+
+TEST_F(InputFieldTest, ANotEditableFieldTakesFocusButKeepsItsText) {
+    field.SetTextWithoutNotify("fixo");
+    field.readOnly = true;
+    Tap(field.view());
+    EXPECT_TRUE(field.isFocused());
+    Type("x");
+    Key(SDLK_BACKSPACE);
+    Key(SDLK_HOME);
+    Frame();
+    EXPECT_EQ(field.text(), "fixo");
+    EXPECT_EQ(field.caretPosition(), 0u) << "the caret still moves";
+    EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(InputFieldTest, AFieldThatIsNotUsableRefusesTheFocus) {
+    field.interactable = false;
+    Tap(field.view());
+    EXPECT_FALSE(field.isFocused());
+    EXPECT_EQ(presenter.events().selected(), nullptr);
+}
+
+TEST_F(InputFieldTest, ClickingPlacesTheCaretNearestThePoint) {
+    field.SetTextWithoutNotify("abcdef");
+    Tap(field.view());
+    EXPECT_EQ(field.caretPosition(), 6u) << "focusing puts the caret at the end";
+    // The text starts 20 units in from the field's left edge (x = -250).
+    const auto layout = field.textComponent->Layout();
+    const float afterB = layout->CaretAt(2).top.x;
+    Tap({-230 + afterB + 1, 0});
+    EXPECT_EQ(field.caretPosition(), 2u);
+}
+
+TEST_F(InputFieldTest, ALongValueScrollsToKeepTheCaretInTheBox) {
+    field.ActivateInputField();
+    Type(std::string(60, 'w'));
+    Frame(2);
+    const float base = 0;
+    EXPECT_LT(field.textComponent->view().anchoredPosition.x, base) << "the text moved left";
+    Key(SDLK_HOME);
+    Frame(2);
+    EXPECT_EQ(field.textComponent->view().anchoredPosition.x, base);
+}
+
+class FocusOrderTest : public WidgetTest {
+public:
+    InputField& nickname = Field("nickname", {0, 200});
+    InputField& email = Field("email", {0, 100});
+    InputField& password = Field("password", {0, 0});
+    Engine::FocusOrder& order = MakeView("form").AddComponent<Engine::FocusOrder>();
+
+    FocusOrderTest() { order.fields = {&nickname, &email, &password}; }
+    std::string Focused() const {
+        for (const InputField* f : {&nickname, &email, &password}) {
+            if (f->isFocused()) return f->view().name;
+        }
+        return "none";
+    }
+};
+
+TEST_F(FocusOrderTest, TabGoesRoundForwardAndShiftTabBackward) {
+    struct Case {
+        Uint16 modifiers;
+        const char* expected;
+    };
+    const Case cases[] = {{KMOD_NONE, "email"},   {KMOD_NONE, "password"}, {KMOD_NONE, "nickname"},
+                          {KMOD_LSHIFT, "password"}, {KMOD_RSHIFT, "email"}};
+    nickname.ActivateInputField();
+    for (const Case& c : cases) {
+        SDL_Event shift{};
+        if (c.modifiers != KMOD_NONE) {
+            shift.type = SDL_KEYDOWN;
+            shift.key.keysym.sym = c.modifiers == KMOD_LSHIFT ? SDLK_LSHIFT : SDLK_RSHIFT;
+            SDL_PushEvent(&shift);
+        }
+        Key(SDLK_TAB, c.modifiers);
+        Frame();
+        if (c.modifiers != KMOD_NONE) {
+            shift.type = SDL_KEYUP;
+            SDL_PushEvent(&shift);
+            Frame();
+        }
+        EXPECT_EQ(Focused(), c.expected);
+    }
+}
+
+TEST_F(FocusOrderTest, FieldsThatCannotTakeTheFocusAreSkipped) {
+    email.view().SetActive(false);
+    nickname.ActivateInputField();
+    Key(SDLK_TAB);
+    Frame();
+    EXPECT_EQ(Focused(), "password");
+    email.view().SetActive(true);
+    email.interactable = false;
+    Key(SDLK_TAB);
+    Frame();
+    EXPECT_EQ(Focused(), "nickname");
+}
+
+TEST_F(FocusOrderTest, TabDoesNothingWhenNoFieldOfTheOrderHasTheFocus) {
+    Key(SDLK_TAB);
+    Frame();
+    EXPECT_EQ(Focused(), "none");
+}
+
+} // namespace
+} // namespace EngineTesting
