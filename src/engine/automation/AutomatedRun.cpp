@@ -1,0 +1,33 @@
+#include "engine/automation/AutomatedRun.h"
+
+#include <thread>
+
+#include "engine/automation/CommandInbox.h"
+#include "engine/automation/Driver.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Screen.h"
+
+namespace Engine::Automation {
+
+int RunAutomated(Runtime& runtime, SdlPresenter& presenter, CommandInbox& inbox, bool stopAtFailure) {
+    Driver driver(runtime, presenter, stopAtFailure);
+    while (!driver.Finished() && !Application::quitRequested()) {
+        while (auto line = inbox.TryPop()) driver.Submit(std::move(line->text), std::move(line->reply));
+        driver.StartQueued();
+        if (driver.Finished()) break;
+        if (driver.Busy()) {
+            runtime.Frame();
+            std::this_thread::sleep_for(kRealTimePerSimulatedFrame);
+            driver.AfterFrame();
+            continue;
+        }
+        if (inbox.ClosedAndEmpty()) break;
+        if (auto line = inbox.WaitPop(std::chrono::milliseconds(100))) {
+            driver.Submit(std::move(line->text), std::move(line->reply));
+        }
+    }
+    runtime.SendApplicationQuit();
+    return stopAtFailure && driver.failed() ? 1 : 0;
+}
+
+} // namespace Engine::Automation

@@ -1,0 +1,103 @@
+#include "engine/automation/AutomationServer.h"
+
+#include <asio.hpp>
+
+#include <thread>
+
+#include "engine/automation/CommandInbox.h"
+#include "engine/automation/CommandLine.h"
+#include "platform/core/Log.h"
+
+namespace Engine::Automation {
+
+// Lives as long as anything may still use it: the I/O thread, and replies still queued in the
+// driver when the server goes.
+struct AutomationServer::State : std::enable_shared_from_this<AutomationServer::State> {
+    asio::io_context io;
+    asio::ip::tcp::acceptor acceptor{io};
+    asio::ip::tcp::socket client{io};
+    asio::streambuf incoming;
+    std::string outgoing;
+    std::shared_ptr<CommandInbox> inbox;
+    std::thread thread;
+
+    void Accept() {
+        acceptor.async_accept(client, [self = shared_from_this()](const asio::error_code& error) {
+            if (error) return;  // closed
+            Platform::Log::Info("[AutomationServer] a client connected");
+            self->ReadLine();
+        });
+    }
+
+    void ReadLine() {
+        asio::async_read_until(client, incoming, '\n', [self = shared_from_this()](const asio::error_code& error, std::size_t) {
+            if (error) {
+                self->NextClient();
+                return;
+            }
+            std::istream stream(&self->incoming);
+            std::string line;
+            std::getline(stream, line);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            self->Handle(std::move(line));
+        });
+    }
+
+    void Handle(std::string line) {
+        const auto split = SplitCommandLine(line);
+        const auto* words = std::get_if<CommandWords>(&split);
+        if (words != nullptr && words->words.empty()) {  // blank or comment: no answer comes
+            ReadLine();
+            return;
+        }
+        std::weak_ptr<State> weak = shared_from_this();
+        inbox->Push({std::move(line), [weak](const Answer& answer) {
+                         auto self = weak.lock();
+                         if (!self) return;
+                         asio::post(self->io, [self, text = answer.Line() + "\n"]() mutable { self->Write(std::move(text)); });
+                     }});
+    }
+
+    void Write(std::string text) {
+        outgoing = std::move(text);
+        asio::async_write(client, asio::buffer(outgoing), [self = shared_from_this()](const asio::error_code& error, std::size_t) {
+            if (error) self->NextClient();
+            else self->ReadLine();
+        });
+    }
+
+    void NextClient() {
+        asio::error_code ignored;
+        client.close(ignored);
+        incoming.consume(incoming.size());
+        Accept();
+    }
+};
+
+std::unique_ptr<AutomationServer> AutomationServer::Start(std::uint16_t port, std::shared_ptr<CommandInbox> inbox,
+                                                          std::string& error) {
+    auto state = std::make_shared<State>();
+    state->inbox = std::move(inbox);
+    asio::error_code code;
+    const asio::ip::tcp::endpoint endpoint(asio::ip::address_v4::loopback(), port);
+    state->acceptor.open(endpoint.protocol(), code);
+    if (!code) state->acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true), code);
+    if (!code) state->acceptor.bind(endpoint, code);
+    if (!code) state->acceptor.listen(1, code);
+    if (code) {
+        error = "cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + code.message();
+        return nullptr;
+    }
+    state->Accept();
+    state->thread = std::thread([raw = state.get()] { raw->io.run(); });
+    return std::unique_ptr<AutomationServer>(new AutomationServer(std::move(state)));
+}
+
+AutomationServer::~AutomationServer() {
+    state_->io.stop();
+    if (state_->thread.joinable()) state_->thread.join();
+}
+
+std::uint16_t AutomationServer::port() const { return state_->acceptor.local_endpoint().port(); }
+
+} // namespace Engine::Automation

@@ -1,0 +1,54 @@
+#pragma once
+// Pieces the automation commands share: reading numbers and `within S`, finding the view a
+// selector names, and the clock the commands wait on.
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/automation/Answer.h"
+#include "engine/automation/Command.h"
+
+namespace Engine {
+class View;
+}
+
+namespace Engine::Automation {
+
+std::optional<double> ParseSeconds(const std::string& text);
+std::optional<long> ParseCount(const std::string& text);
+
+// The seconds of an optional trailing "within S" at words[from]; 0 when absent. An answer when
+// the words there are anything else.
+std::variant<double, Answer> ParseWithin(const std::vector<std::string>& words, std::size_t from);
+
+// The view the selector names (null when none), or the answer for a malformed selector.
+std::variant<View*, Answer> Resolve(DriverContext& context, const std::string& selector);
+
+// Why the view cannot be seen ("matched but hidden: …"), or none when it can.
+std::optional<std::string> HiddenReason(DriverContext& context, const View& view);
+
+std::string Quoted(const std::string& text);
+std::string Describe(const View& view);
+
+// Unscaled seconds: commands wait in real (or simulated) time, whatever the game's time scale.
+double Now(const DriverContext& context);
+
+// A check that is retried after every frame until it passes or its time is up; the last
+// failure is the answer then.
+class RetriedCheck : public Command {
+public:
+    explicit RetriedCheck(double within) : within_(within) {}
+    std::optional<Answer> Step(DriverContext& context) final;
+
+protected:
+    // None while the check fails (with `why` set), or the answer once it passes.
+    virtual std::optional<Answer> Check(DriverContext& context, std::string& why) = 0;
+
+private:
+    double within_;
+    std::optional<double> deadline_;
+};
+
+} // namespace Engine::Automation

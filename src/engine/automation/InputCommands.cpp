@@ -1,0 +1,224 @@
+#include "engine/automation/InputCommands.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <map>
+
+#include "engine/automation/CommandSupport.h"
+#include "engine/automation/ViewInspector.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Raycaster.h"
+#include "engine/render/SdlPresenter.h"
+#include "engine/widgets/InputField.h"
+
+namespace Engine::Automation {
+namespace {
+
+Answer Usage(const std::string& form) { return Answer::Fail("usage: " + form); }
+
+void PushMouse(Uint32 type, Vec2 pixel) {
+    SDL_Event event{};
+    event.type = type;
+    const int x = static_cast<int>(pixel.x);
+    const int y = static_cast<int>(pixel.y);
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = x;
+        event.motion.y = y;
+    } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    SDL_PushEvent(&event);
+}
+
+void PushKey(SDL_Keycode key, bool down, Uint16 modifiers) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    event.key.keysym.mod = modifiers;
+    SDL_PushEvent(&event);
+}
+
+void PushText(const std::string& character) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::strncpy(event.text.text, character.c_str(), sizeof(event.text.text) - 1);
+    SDL_PushEvent(&event);
+}
+
+// Whether a tap at `point` reaches `view`: the topmost catching view there is the view, one
+// inside it, or one around it (a label that does not catch the pointer, inside its button).
+std::optional<std::string> WhyNotReached(DriverContext& context, const View& view, Vec2 point) {
+    const View* top = Raycaster::Raycast(context.runtime, point).Top();
+    if (top == nullptr) return Describe(view) + " does not catch the pointer (nothing does at its centre)";
+    if (top->IsChildOf(view) || view.IsChildOf(*top)) return std::nullopt;
+    return Describe(view) + " is covered by " + Describe(*top);
+}
+
+// Retried each frame until the view can be tapped or the time is up; answers after the frame
+// that delivered the tap.
+class Tap : public Command {
+public:
+    Tap(std::string selector, double within) : selector_(std::move(selector)), within_(within) {}
+
+    std::optional<Answer> Step(DriverContext& context) override {
+        if (tapped_) return Answer::Ok();
+        if (!deadline_) deadline_ = Now(context) + within_ - 1e-6;
+        std::string why;
+        auto tapped = TryTap(context, why);
+        if (tapped) return tapped;
+        if (tapped_) return std::nullopt;
+        if (Now(context) >= *deadline_) return Answer::Fail(why);
+        return std::nullopt;
+    }
+
+private:
+    // Pushes the tap and sets tapped_, or says why not (or answers a malformed selector).
+    std::optional<Answer> TryTap(DriverContext& context, std::string& why) {
+        auto found = Resolve(context, selector_);
+        if (auto* answer = std::get_if<Answer>(&found)) return *answer;
+        View* view = std::get<View*>(found);
+        if (view == nullptr) {
+            why = "no view matches " + Quoted(selector_);
+            return std::nullopt;
+        }
+        if (auto hidden = HiddenReason(context, *view)) {
+            why = *hidden;
+            return std::nullopt;
+        }
+        const Vec2 centre = ViewInspector::RectOnCanvas(*view).Centre();
+        if (auto blocked = WhyNotReached(context, *view, centre)) {
+            why = *blocked;
+            return std::nullopt;
+        }
+        const Vec2 pixel = context.presenter.mapping().ToPixels(centre);
+        PushMouse(SDL_MOUSEMOTION, pixel);
+        PushMouse(SDL_MOUSEBUTTONDOWN, pixel);
+        PushMouse(SDL_MOUSEBUTTONUP, pixel);
+        tapped_ = true;
+        return std::nullopt;
+    }
+
+    std::string selector_;
+    double within_;
+    std::optional<double> deadline_;
+    bool tapped_ = false;
+};
+
+// Splits UTF-8 text into its characters (a malformed byte stands alone).
+std::vector<std::string> Characters(const std::string& text) {
+    std::vector<std::string> characters;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        if (i + length > text.size()) length = 1;
+        characters.push_back(text.substr(i, length));
+        i += length;
+    }
+    return characters;
+}
+
+class Type : public Command {
+public:
+    Type(std::string selector, std::string text) : selector_(std::move(selector)), characters_(Characters(text)) {}
+
+    std::optional<Answer> Step(DriverContext& context) override {
+        if (!started_) {
+            started_ = true;
+            if (auto refusal = Focus(context)) return refusal;
+        }
+        if (next_ < characters_.size()) {
+            PushText(characters_[next_++]);  // one character a frame: each raises its own change
+            return std::nullopt;
+        }
+        return Answer::Ok();
+    }
+
+private:
+    std::optional<Answer> Focus(DriverContext& context) {
+        auto found = Resolve(context, selector_);
+        if (auto* answer = std::get_if<Answer>(&found)) return *answer;
+        View* view = std::get<View*>(found);
+        if (view == nullptr) return Answer::Fail("no view matches " + Quoted(selector_));
+        if (auto hidden = HiddenReason(context, *view)) return Answer::Fail(*hidden);
+        auto* field = view->GetComponent<InputField>();
+        if (field == nullptr) return Answer::Fail(Describe(*view) + " is not an input field");
+        if (!field->IsInteractable()) return Answer::Fail(Describe(*view) + " is not interactable");
+        if (field->readOnly) return Answer::Fail(Describe(*view) + " is not editable");
+        field->ActivateInputField();
+        return std::nullopt;
+    }
+
+    std::string selector_;
+    std::vector<std::string> characters_;
+    std::size_t next_ = 0;
+    bool started_ = false;
+};
+
+struct KeyStroke {
+    SDL_Keycode key;
+    bool shift;
+};
+
+const std::map<std::string, KeyStroke, std::less<>>& KeyNames() {
+    static const std::map<std::string, KeyStroke, std::less<>> names{
+        {"Return", {SDLK_RETURN, false}},       {"KeypadEnter", {SDLK_KP_ENTER, false}}, {"Tab", {SDLK_TAB, false}},
+        {"Shift+Tab", {SDLK_TAB, true}},        {"Backspace", {SDLK_BACKSPACE, false}},  {"Escape", {SDLK_ESCAPE, false}},
+    };
+    return names;
+}
+
+// Down in one frame, up in the next, so that a held Shift is seen together with its key.
+class Key : public Command {
+public:
+    explicit Key(KeyStroke stroke) : stroke_(stroke) {}
+    std::optional<Answer> Step(DriverContext&) override {
+        const Uint16 modifiers = stroke_.shift ? KMOD_LSHIFT : KMOD_NONE;
+        switch (stage_++) {
+        case 0:
+            if (stroke_.shift) PushKey(SDLK_LSHIFT, true, modifiers);
+            PushKey(stroke_.key, true, modifiers);
+            return std::nullopt;
+        case 1:
+            PushKey(stroke_.key, false, modifiers);
+            if (stroke_.shift) PushKey(SDLK_LSHIFT, false, KMOD_NONE);
+            return std::nullopt;
+        default: return Answer::Ok();
+        }
+    }
+
+private:
+    KeyStroke stroke_;
+    int stage_ = 0;
+};
+
+} // namespace
+
+Made MakeTap(const std::vector<std::string>& words) {
+    if (words.size() < 2) return Usage("tap SELECTOR [within SECONDS]");
+    auto within = ParseWithin(words, 2);
+    if (auto* answer = std::get_if<Answer>(&within)) return *answer;
+    return std::make_unique<Tap>(words[1], std::get<double>(within));
+}
+
+Made MakeType(const std::vector<std::string>& words) {
+    if (words.size() != 3) return Usage("type SELECTOR TEXT");
+    return std::make_unique<Type>(words[1], words[2]);
+}
+
+Made MakeKey(const std::vector<std::string>& words) {
+    if (words.size() != 2) return Usage("key NAME");
+    const auto it = KeyNames().find(words[1]);
+    if (it == KeyNames().end()) {
+        return Answer::Fail("unknown key " + Quoted(words[1]) + " (Return, KeypadEnter, Tab, Shift+Tab, Backspace, Escape)");
+    }
+    return std::make_unique<Key>(it->second);
+}
+
+} // namespace Engine::Automation

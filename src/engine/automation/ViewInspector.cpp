@@ -1,0 +1,125 @@
+#include "engine/automation/ViewInspector.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Transform2D.h"
+#include "engine/widgets/Dropdown.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Toggle.h"
+
+namespace Engine::Automation {
+namespace {
+
+// Below this a view has no extent a person could see or tap.
+constexpr float kMinimumExtent = 0.5f;
+
+std::string PathOf(const View& view) {
+    std::string path = view.name;
+    for (const View* parent = view.parent(); parent != nullptr && parent->parent() != nullptr; parent = parent->parent()) {
+        path = parent->name + "/" + path;
+    }
+    return path;
+}
+
+void DumpView(Runtime& runtime, const View& view, nlohmann::ordered_json& out) {
+    if (!view.activeInHierarchy()) return;
+    const CanvasRect rect = ViewInspector::RectOnCanvas(view);
+    const std::optional<std::string> text = ViewInspector::OwnText(view);
+    nlohmann::ordered_json entry;
+    entry["path"] = PathOf(view);
+    entry["name"] = view.name;
+    entry["tag"] = view.tag;
+    entry["text"] = text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json(nullptr);
+    entry["visible"] = !ViewInspector::WhyHidden(runtime, view).has_value();
+    entry["interactable"] = ViewInspector::Interactable(view);
+    entry["x"] = rect.Centre().x;
+    entry["y"] = rect.Centre().y;
+    entry["w"] = rect.Size().x;
+    entry["h"] = rect.Size().y;
+    entry["alpha"] = view.EffectiveAlpha();
+    out.push_back(std::move(entry));
+    for (std::size_t i = 0; i < view.ChildCount(); ++i) DumpView(runtime, view.GetChild(i), out);
+}
+
+} // namespace
+
+std::optional<std::string> ViewInspector::OwnText(const View& view) {
+    if (const auto* field = view.GetComponent<InputField>()) return field->text();
+    if (const auto* dropdown = view.GetComponent<Dropdown>()) {
+        const int value = dropdown->value();
+        if (value >= 0 && static_cast<std::size_t>(value) < dropdown->options.size()) {
+            return dropdown->options[static_cast<std::size_t>(value)];
+        }
+        return std::string();
+    }
+    if (const auto* text = view.GetComponent<Text>()) return text->text;
+    return std::nullopt;
+}
+
+std::optional<std::string> ViewInspector::TextWithin(const View& view) {
+    if (auto own = OwnText(view)) return own;
+    for (std::size_t i = 0; i < view.ChildCount(); ++i) {
+        const View& child = view.GetChild(i);
+        if (!child.activeInHierarchy()) continue;
+        if (auto found = TextWithin(child)) return found;
+    }
+    return std::nullopt;
+}
+
+std::string ViewInspector::Printable(const View& view) {
+    if (const auto* toggle = view.GetComponent<Toggle>()) return toggle->isOn() ? "on" : "off";
+    return TextWithin(view).value_or("");
+}
+
+CanvasRect ViewInspector::RectOnCanvas(const View& view) {
+    const Transform2D transform = Transform2D::FromAffine(view.LocalToWorld());
+    const Vec2 min = view.RectMin();
+    const Vec2 size = view.RectSize();
+    const Vec2 corners[] = {min, {min.x + size.x, min.y}, {min.x, min.y + size.y}, min + size};
+    CanvasRect rect{transform.Apply(corners[0]), transform.Apply(corners[0])};
+    for (const Vec2 corner : corners) {
+        const Vec2 p = transform.Apply(corner);
+        rect.min = {std::min(rect.min.x, p.x), std::min(rect.min.y, p.y)};
+        rect.max = {std::max(rect.max.x, p.x), std::max(rect.max.y, p.y)};
+    }
+    return rect;
+}
+
+std::optional<std::string> ViewInspector::WhyHidden(Runtime& runtime, const View& view) {
+    if (!view.activeInHierarchy()) return "inactive";
+    if (view.EffectiveAlpha() <= 0) return "transparent (alpha 0)";
+    const CanvasRect rect = RectOnCanvas(view);
+    if (rect.Size().x < kMinimumExtent || rect.Size().y < kMinimumExtent) return "of no size on screen";
+    const Vec2 centre = rect.Centre();
+    const Vec2 half = runtime.canvasSize() * 0.5f;
+    if (std::abs(centre.x) > half.x || std::abs(centre.y) > half.y) return "off the screen";
+    for (const View* ancestor = view.parent(); ancestor != nullptr; ancestor = ancestor->parent()) {
+        if (ancestor->GetComponent<RectMask>() != nullptr && !RectOnCanvas(*ancestor).Contains(centre)) {
+            return "clipped by \"" + ancestor->name + "\"";
+        }
+    }
+    return std::nullopt;
+}
+
+bool ViewInspector::Interactable(const View& view) {
+    if (!view.EffectiveInteractable()) return false;
+    const auto* selectable = view.GetComponent<Selectable>();
+    return selectable == nullptr || selectable->IsInteractable();
+}
+
+std::string ViewInspector::DumpJson(Runtime& runtime) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    for (View* root : {&runtime.sceneRoot(), &runtime.persistentRoot()}) {
+        for (std::size_t i = 0; i < root->ChildCount(); ++i) DumpView(runtime, root->GetChild(i), out);
+    }
+    return out.dump(2);
+}
+
+} // namespace Engine::Automation

@@ -1,0 +1,48 @@
+#pragma once
+// What the automation driver reads of a view: its text, where it is on the canvas, whether a
+// person could see it, and the whole active tree as JSON for `dump`.
+
+#include <optional>
+#include <string>
+
+#include "engine/math/Vector.h"
+
+namespace Engine {
+class Runtime;
+class View;
+}
+
+namespace Engine::Automation {
+
+// A view's rectangle on the canvas (origin at the centre, y up): the box around its four
+// transformed corners.
+struct CanvasRect {
+    Vec2 min;
+    Vec2 max;
+    Vec2 Centre() const { return (min + max) * 0.5f; }
+    Vec2 Size() const { return max - min; }
+    bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+};
+
+class ViewInspector {
+public:
+    // The view's own text: an input field's value, a drop-down's selected option, or its text
+    // component's text. None when it has none.
+    static std::optional<std::string> OwnText(const View& view);
+    // Its own text, or else the first text inside it (depth first).
+    static std::optional<std::string> TextWithin(const View& view);
+    // What `print` shows: "on"/"off" for a toggle, else TextWithin (empty when none).
+    static std::string Printable(const View& view);
+
+    static CanvasRect RectOnCanvas(const View& view);
+    // Null when a person could see the view: active, alpha above 0 through its ancestors, not
+    // flattened to nothing, its centre on the screen and inside every clipping ancestor.
+    // Otherwise why not, in a few words.
+    static std::optional<std::string> WhyHidden(Runtime& runtime, const View& view);
+    static bool Interactable(const View& view);
+
+    // The active tree as a JSON array (see the automation notes in docs/).
+    static std::string DumpJson(Runtime& runtime);
+};
+
+} // namespace Engine::Automation
