@@ -24,6 +24,8 @@ public:
     virtual bool HasDisplay() const = 0;
     // The size pointer coordinates are given in (window points; pixels off-screen).
     virtual Vec2 PointSize() const { return PixelSize(); }
+    // The surface a software renderer draws into, when there is one.
+    virtual SDL_Surface* SoftwareFrame() const { return nullptr; }
 };
 
 class SurfaceTarget final : public RenderTarget {
@@ -37,6 +39,7 @@ public:
     SDL_Surface* CaptureFrame() const override;
     bool HasDisplay() const override { return false; }
     SDL_Surface* surface() const { return surface_; }
+    SDL_Surface* SoftwareFrame() const override { return surface_; }
     // Resizes the off-screen frame (what a resized window would do).
     bool Resize(int width, int height);
 

@@ -26,8 +26,16 @@ SdlPainter::~SdlPainter() {
     for (auto& [key, cached] : textures_) SDL_DestroyTexture(cached.texture);
 }
 
-void SdlPainter::BeginFrame(const CanvasMapping& mapping) {
+void SdlPainter::SetRenderer(SDL_Renderer* renderer) {
+    textures_.clear();
+    renderer_ = renderer;
+    drawBlend_ = SDL_BLENDMODE_BLEND;
+    SDL_SetRenderDrawBlendMode(renderer_, drawBlend_);
+}
+
+void SdlPainter::BeginFrame(const CanvasMapping& mapping, SDL_Surface* frame) {
     mapping_ = mapping;
+    softwareFrame_ = frame;
     ++frame_;
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -58,6 +66,81 @@ SDL_Texture* SdlPainter::TextureFor(const TextureRef& ref) {
     return it->second.texture;
 }
 
+// Whether the mesh is made only of axis-aligned single-colour quads as Mesh::AddQuad lays them
+// out (indices b, b+1, b+2, b, b+2, b+3 over top-left, top-right, bottom-right, bottom-left).
+bool SdlPainter::AllRectangles(std::span<const int> indices) const {
+    if (indices.size() % 6 != 0) return false;
+    for (std::size_t i = 0; i < indices.size(); i += 6) {
+        const int b = indices[i];
+        if (b < 0 || static_cast<std::size_t>(b) + 3 >= scratch_.size()) return false;
+        const int expected[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
+        for (int k = 0; k < 6; ++k) {
+            if (indices[i + static_cast<std::size_t>(k)] != expected[k]) return false;
+        }
+        const SDL_Vertex* v = &scratch_[static_cast<std::size_t>(b)];
+        const bool aligned = v[0].position.y == v[1].position.y && v[1].position.x == v[2].position.x &&
+                             v[2].position.y == v[3].position.y && v[3].position.x == v[0].position.x &&
+                             v[0].position.x < v[1].position.x && v[0].position.y < v[3].position.y &&
+                             v[0].tex_coord.y == v[1].tex_coord.y && v[1].tex_coord.x == v[2].tex_coord.x;
+        const auto same = [](SDL_Color a, SDL_Color c) { return a.r == c.r && a.g == c.g && a.b == c.b && a.a == c.a; };
+        if (!aligned || !same(v[0].color, v[1].color) || !same(v[0].color, v[2].color) || !same(v[0].color, v[3].color)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Plain fills and copies: the software renderer's fastest paths (no per-pixel triangle tests).
+void SdlPainter::DrawRectangles(std::span<const int> indices, SDL_Texture* texture) {
+    int textureWidth = 0, textureHeight = 0;
+    if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    for (std::size_t i = 0; i < indices.size(); i += 6) {
+        const SDL_Vertex* v = &scratch_[static_cast<std::size_t>(indices[i])];
+        const SDL_Rect target{static_cast<int>(v[0].position.x), static_cast<int>(v[0].position.y),
+                              static_cast<int>(v[1].position.x - v[0].position.x),
+                              static_cast<int>(v[3].position.y - v[0].position.y)};
+        const SDL_Color c = v[0].color;
+        if (texture == nullptr && c.a == 255 && softwareFrame_ != nullptr) {
+            FillDirect(target, c);
+            continue;
+        }
+        if (texture == nullptr) {
+            SetDrawBlend(c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRect(renderer_, &target);
+            continue;
+        }
+        const auto texel = [](float uv, int size) { return static_cast<int>(std::lround(uv * static_cast<float>(size))); };
+        const SDL_Rect source{texel(v[0].tex_coord.x, textureWidth), texel(v[0].tex_coord.y, textureHeight),
+                              texel(v[1].tex_coord.x, textureWidth) - texel(v[0].tex_coord.x, textureWidth),
+                              texel(v[3].tex_coord.y, textureHeight) - texel(v[0].tex_coord.y, textureHeight)};
+        if (source.w <= 0 || source.h <= 0) continue;
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopy(renderer_, texture, &source, &target);
+    }
+}
+
+void SdlPainter::FillDirect(const SDL_Rect& rect, SDL_Color color) {
+    SDL_RenderFlush(renderer_);  // whatever was queued before lands first
+    SDL_Rect bounds{0, 0, softwareFrame_->w, softwareFrame_->h};
+    if (!clips_.empty()) bounds = Intersect(bounds, clips_.back());
+    SDL_Rect area{};
+    if (!SDL_IntersectRect(&rect, &bounds, &area)) return;
+    const Uint32 pixel = SDL_MapRGBA(softwareFrame_->format, color.r, color.g, color.b, color.a);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(softwareFrame_->pixels) + y * softwareFrame_->pitch) +
+                    area.x;
+        std::fill_n(row, area.w, pixel);
+    }
+}
+
+void SdlPainter::SetDrawBlend(SDL_BlendMode blend) {
+    if (blend == drawBlend_) return;
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+    drawBlend_ = blend;
+}
+
 void SdlPainter::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
                                const TextureRef* texture) {
     if (vertices.empty() || indices.empty()) return;
@@ -72,6 +155,15 @@ void SdlPainter::DrawTriangles(std::span<const Vertex> vertices, std::span<const
                                  {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
                                  {v.uv.x, v.uv.y}};
     }
+    if (AllRectangles(indices)) {
+        DrawRectangles(indices, sdlTexture);
+        return;
+    }
+    if (sdlTexture != nullptr) {
+        SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(sdlTexture, 255);
+    }
+    SetDrawBlend(SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, sdlTexture, scratch_.data(), static_cast<int>(scratch_.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }

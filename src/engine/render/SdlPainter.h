@@ -1,6 +1,6 @@
 #pragma once
-// The painter on an SDL renderer: canvas units to device pixels, triangles through
-// SDL_RenderGeometry (the software renderer turns axis-aligned quads into plain copies), clipping
+// The painter on an SDL renderer: canvas units to device pixels; axis-aligned quads as plain
+// fills and copies, anything rotated or squashed through SDL_RenderGeometry; clipping
 // through the renderer's clip rectangle, and a texture cache keyed by picture. A texture is made
 // the first time its picture is drawn and dropped once the picture has gone unseen for a while,
 // so an unchanged text or sprite never costs a texture per frame.
@@ -26,7 +26,13 @@ public:
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
 
-    void BeginFrame(const CanvasMapping& mapping);
+    // `frame` is the software renderer's surface, or null (a window): opaque plain fills are then
+    // written straight into it, because SDL's software fill uses streaming stores that are very
+    // slow for the small rectangles a screen is made of.
+    void BeginFrame(const CanvasMapping& mapping, SDL_Surface* frame = nullptr);
+    // A new renderer (the target was remade): the old one's textures went with it.
+    void SetRenderer(SDL_Renderer* renderer);
+    SDL_Renderer* renderer() const { return renderer_; }
     void EndFrame();
 
     void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
@@ -49,15 +55,21 @@ private:
         std::uint64_t lastFrame = 0;
     };
     SDL_Texture* TextureFor(const TextureRef& ref);
+    bool AllRectangles(std::span<const int> indices) const;
+    void DrawRectangles(std::span<const int> indices, SDL_Texture* texture);
+    void SetDrawBlend(SDL_BlendMode blend);
+    void FillDirect(const SDL_Rect& rect, SDL_Color color);
     void ApplyClip();
 
     SDL_Renderer* renderer_;
+    SDL_Surface* softwareFrame_ = nullptr;
     CanvasMapping mapping_;
     std::uint64_t frame_ = 0;
     std::uint64_t texturesCreated_ = 0;
     std::unordered_map<TextureKey, Cached, KeyHash> textures_;
     std::vector<SDL_Vertex> scratch_;
     std::vector<SDL_Rect> clips_;
+    SDL_BlendMode drawBlend_ = SDL_BLENDMODE_BLEND;
 };
 
 } // namespace Engine

@@ -81,7 +81,8 @@ void SdlPresenter::SetPaused(bool paused) {
 void SdlPresenter::Draw(Runtime& runtime) {
     LayoutSystem::Rebuild(runtime);
     SDL_Renderer* renderer = target_.renderer();
-    painter_.BeginFrame(mapping_);
+    if (painter_.renderer() != renderer) painter_.SetRenderer(renderer);
+    painter_.BeginFrame(mapping_, target_.SoftwareFrame());
     SDL_SetRenderDrawColor(renderer, Byte(clearColor.r), Byte(clearColor.g), Byte(clearColor.b), Byte(clearColor.a));
     SDL_RenderClear(renderer);
     TreeDrawer::Draw(runtime, painter_);

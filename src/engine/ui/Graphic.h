@@ -27,9 +27,11 @@ public:
     void Draw(Painter& painter, const DrawContext& context);
 
 protected:
-    // Fills mesh_ in local units and returns the texture to draw it with (null: untextured).
+    // Fills mesh_ (and, for parts that need no picture, solidMesh_) in local units and returns
+    // the texture to draw mesh_ with (null: untextured). solidMesh_ is drawn first.
     virtual const TextureRef* Build(Painter& painter, Color color) = 0;
     Mesh mesh_;
+    Mesh solidMesh_;
 };
 
 } // namespace Engine

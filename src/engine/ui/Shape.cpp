@@ -56,8 +56,17 @@ const TextureRef* Shape::Build(Painter& painter, Color color) {
         // Sliced: corners keep their radius in canvas units at any pixel scale.
         const float units = key.radius / std::max(pixelScale, 1e-3f);
         const float left = std::min(units, size.x * 0.5f), bottom = std::min(units, size.y * 0.5f);
+        // Only the corners need the picture; the bands between them are plain fills, which
+        // software rendering draws many times faster than stretched, tinted pictures.
         const float edge = picture_->border.left / static_cast<float>(picture_->Width());
-        mesh_.AddNineSlice(min, min + size, {left, bottom, left, bottom}, {edge, edge, edge, edge}, color);
+        const Vec2 max = min + size;
+        mesh_.AddQuad(min + Vec2{0, size.y - bottom}, {min.x + left, max.y}, {0, 0}, {edge, edge}, color);
+        mesh_.AddQuad({max.x - left, max.y - bottom}, max, {1 - edge, 0}, {1, edge}, color);
+        mesh_.AddQuad(min, min + Vec2{left, bottom}, {0, 1 - edge}, {edge, 1}, color);
+        mesh_.AddQuad({max.x - left, min.y}, {max.x, min.y + bottom}, {1 - edge, 1 - edge}, {1, 1}, color);
+        solidMesh_.AddQuad({min.x + left, min.y}, {max.x - left, max.y}, {}, {}, color);
+        solidMesh_.AddQuad({min.x, min.y + bottom}, {min.x + left, max.y - bottom}, {}, {}, color);
+        solidMesh_.AddQuad({max.x - left, min.y + bottom}, {max.x, max.y - bottom}, {}, {}, color);
     } else {
         // Square shapes sit centred in their rectangle.
         const float side = std::min(size.x, size.y);
