@@ -91,6 +91,8 @@ std::unique_ptr<WindowTarget> WindowTarget::Create(const std::string& title, int
         return nullptr;
     }
     target->SetKeepAwake(true);
+    // Text input (and with it the IME's window) is on only while an input field has the focus.
+    SDL_StopTextInput();
     return target;
 }
 

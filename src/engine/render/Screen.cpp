@@ -10,6 +10,7 @@ namespace {
 
 ScreenHost* gHost = nullptr;
 float gScale = 1;
+CanvasScaler gScaler;
 int gTargetFrameRate = 60;
 bool gQuitRequested = false;
 
@@ -19,6 +20,16 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
         if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
     }
     return true;
+}
+
+// An address as it may appear in a log line: control characters shown as '?', so a refused
+// address cannot forge further lines.
+std::string Printable(std::string_view text) {
+    std::string out(text.substr(0, 300));
+    for (char& c : out) {
+        if (static_cast<unsigned char>(c) < ' ' || c == 0x7f) c = '?';
+    }
+    return out;
 }
 
 } // namespace
@@ -33,6 +44,8 @@ void Screen::SetKeepAwake(bool keepAwake) {
     if (gHost != nullptr) gHost->SetKeepAwake(keepAwake);
 }
 float Screen::scaleFactor() { return gScale; }
+const CanvasScaler& Screen::scaler() { return gScaler; }
+void Screen::SetScaler(const CanvasScaler& scaler) { gScaler = scaler; }
 void Screen::SetHost(ScreenHost* host) { gHost = host; }
 void Screen::SetScaleFactor(float scale) { gScale = scale; }
 
@@ -50,7 +63,7 @@ bool Application::IsBrowsableUrl(std::string_view url) {
 
 bool Application::OpenUrl(std::string_view url) {
     if (!IsBrowsableUrl(url)) {
-        Platform::Log::Tagged("Application.OpenUrl", "refused an address that is not http or https: " + std::string(url));
+        Platform::Log::Tagged("Application.OpenUrl", "refused an address that is not http or https: " + Printable(url));
         return false;
     }
     if (gHost == nullptr) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/math/Vector.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace Engine {
 
@@ -33,10 +34,13 @@ public:
     static void SetKeepAwake(bool keepAwake);
     // Device pixels per canvas unit.
     static float scaleFactor();
+    // The reference resolution and match value the canvas is scaled with.
+    static const CanvasScaler& scaler();
 
     // The render target in use; the presenter sets it, null clears it.
     static void SetHost(ScreenHost* host);
     static void SetScaleFactor(float scale);
+    static void SetScaler(const CanvasScaler& scaler);
 };
 
 class Application {

@@ -29,6 +29,7 @@ SdlPresenter::~SdlPresenter() {
 void SdlPresenter::UpdateMapping() {
     mapping_ = scaler.MappingFor(target_.PixelSize());
     Screen::SetScaleFactor(mapping_.scale);
+    Screen::SetScaler(scaler);
     // Pointer coordinates come in window points, which differ from pixels on dense screens.
     const Vec2 points = target_.PointSize();
     const float pointsPerPixel = mapping_.pixelSize.x > 0 ? points.x / mapping_.pixelSize.x : 1;

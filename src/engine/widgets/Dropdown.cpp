@@ -57,9 +57,16 @@ void Dropdown::Show() {
     const float height = style.itemHeight * static_cast<float>(options.size());
     list.sizeDelta = {size.x, height};
     list.pivot = {0.5f, 1};
-    // Just below the dropdown, in the root's space.
-    const Vec3 bottom = view().LocalToWorld().TransformPoint({view().RectMin().x + size.x * 0.5f, view().RectMin().y, 0});
-    list.SetPosition(bottom);
+    // Just below the dropdown, or just above it when the list would leave the canvas.
+    const Affine toWorld = view().LocalToWorld();
+    const Vec2 min = view().RectMin();
+    const Vec3 below = toWorld.TransformPoint({min.x + size.x * 0.5f, min.y, 0});
+    if (below.y - height < -root->RectSize().y * 0.5f) {
+        list.pivot = {0.5f, 0};
+        list.SetPosition(toWorld.TransformPoint({min.x + size.x * 0.5f, min.y + size.y, 0}));
+    } else {
+        list.SetPosition(below);
+    }
     list.color = style.listColor;
     list.AddComponent<Shape>().cornerRadius = style.cornerRadius;
     for (int i = 0; i < static_cast<int>(options.size()); ++i) BuildItem(list, i);

@@ -239,11 +239,12 @@ TEST(Application, OnlyWebAddressesAreOpened) {
 TEST_F(DrawingTest, OpeningARefusedAddressLogsAndReportsFalse) {
     std::vector<std::string> lines;
     Platform::Log::SetSink([&lines](Platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
-    EXPECT_FALSE(Engine::Application::OpenUrl("file:///etc/passwd"));
+    EXPECT_FALSE(Engine::Application::OpenUrl("file:///etc/passwd\n[ClientHost] forged line"));
     EXPECT_TRUE(Engine::Application::OpenUrl("https://example.org/")) << "headless: accepted, not launched";
     Platform::Log::SetSink({});
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("refused"), std::string::npos);
+    EXPECT_EQ(lines[0].find('\n'), std::string::npos) << "the refused address cannot start a log line of its own";
     EXPECT_NE(lines[1].find("not opening"), std::string::npos);
 }
 

@@ -141,6 +141,18 @@ TEST_F(DropdownTest, TappingOutsideClosesWithoutChoosing) {
     EXPECT_TRUE(changes.empty());
 }
 
+TEST_F(DropdownTest, NearTheBottomTheListOpensUpwards) {
+    view.anchoredPosition = {0, -480};
+    Tap(view);
+    View* list = runtime.Find("DropdownList");
+    ASSERT_NE(list, nullptr);
+    EXPECT_GE(CentreOf(*list).y, -480 + 30) << "above the dropdown";
+    EXPECT_GE(CentreOf(*list).y - list->RectSize().y * 0.5f, -540) << "inside the canvas";
+    Tap(*Item(0));
+    EXPECT_EQ(dropdown.value(), 0);
+    EXPECT_FALSE(dropdown.IsExpanded());
+}
+
 TEST_F(DropdownTest, ValuesAreClampedToTheOptions) {
     dropdown.SetValue(7);
     EXPECT_EQ(dropdown.value(), 2);
