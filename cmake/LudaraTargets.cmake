@@ -40,7 +40,8 @@ function(ludara_test name)
   target_compile_definitions(${name} PRIVATE
     LUDARA_SOURCE_DIR="${LUDARA_SOURCE_ROOT}" LUDARA_SHARED_DIR="${LUDARA_SOURCE_ROOT}/../shared")
   ludara_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  # A hung test fails after two minutes instead of stalling the suite.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 
 # Adds every immediate subfolder that has a CMakeLists.txt, in name order. Subsystems live in

@@ -2,6 +2,7 @@
 
 #include <asio.hpp>
 
+#include <atomic>
 #include <thread>
 
 #include "engine/automation/CommandInbox.h"
@@ -14,16 +15,20 @@ namespace Engine::Automation {
 // driver when the server goes.
 struct AutomationServer::State : std::enable_shared_from_this<AutomationServer::State> {
     asio::io_context io;
+    // While a line waits for its answer nothing is pending on the socket; this keeps the I/O
+    // thread running until the server stops.
+    asio::executor_work_guard<asio::io_context::executor_type> keepRunning = asio::make_work_guard(io);
     asio::ip::tcp::acceptor acceptor{io};
     asio::ip::tcp::socket client{io};
     asio::streambuf incoming;
     std::string outgoing;
     std::shared_ptr<CommandInbox> inbox;
     std::thread thread;
+    std::atomic<bool> stopped{false};  // replies and accepts after the stop are dropped
 
     void Accept() {
         acceptor.async_accept(client, [self = shared_from_this()](const asio::error_code& error) {
-            if (error) return;  // closed
+            if (error || self->stopped) return;  // closed
             Platform::Log::Info("[AutomationServer] a client connected");
             self->ReadLine();
         });
@@ -53,7 +58,7 @@ struct AutomationServer::State : std::enable_shared_from_this<AutomationServer::
         std::weak_ptr<State> weak = shared_from_this();
         inbox->Push({std::move(line), [weak](const Answer& answer) {
                          auto self = weak.lock();
-                         if (!self) return;
+                         if (!self || self->stopped) return;
                          asio::post(self->io, [self, text = answer.Line() + "\n"]() mutable { self->Write(std::move(text)); });
                      }});
     }
@@ -70,7 +75,7 @@ struct AutomationServer::State : std::enable_shared_from_this<AutomationServer::
         asio::error_code ignored;
         client.close(ignored);
         incoming.consume(incoming.size());
-        Accept();
+        if (!stopped) Accept();
     }
 };
 
@@ -94,7 +99,15 @@ std::unique_ptr<AutomationServer> AutomationServer::Start(std::uint16_t port, st
 }
 
 AutomationServer::~AutomationServer() {
-    state_->io.stop();
+    // Close everything on the I/O thread and let its handlers finish: each holds the state, so
+    // the thread ends only once nothing refers to it any more.
+    state_->stopped = true;
+    asio::post(state_->io, [state = state_] {
+        asio::error_code ignored;
+        state->acceptor.close(ignored);
+        state->client.close(ignored);
+    });
+    state_->keepRunning.reset();
     if (state_->thread.joinable()) state_->thread.join();
 }
 
