@@ -9,7 +9,6 @@
 // The view dies with its runtime; the next use then builds a new manager and restores the
 // stored settings again.
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
