@@ -47,6 +47,10 @@ bool Raycaster::Catches(const View& view, Vec2 point) {
            HasCatchingGraphic(view) && InsideRect(view, point) && InsideMasks(view, point);
 }
 
+Vec2 Raycaster::CentreOf(const View& view) {
+    return Transform2D::FromAffine(view.LocalToWorld()).Apply(view.RectMin() + view.RectSize() * 0.5f);
+}
+
 RaycastResult Raycaster::Raycast(Runtime& runtime, Vec2 point) {
     RaycastResult result;
     for (View* root : {&runtime.sceneRoot(), &runtime.persistentRoot()}) {

@@ -28,6 +28,9 @@ public:
     static View* CoveringView(Runtime& runtime, const View& target, Vec2 canvasPoint);
     // Whether the view catches the pointer at that point by itself (ignoring what is above it).
     static bool Catches(const View& view, Vec2 canvasPoint);
+    // The canvas point at the centre of a view's drawn rectangle, wherever its pivot is: where a
+    // tap meant for the view lands.
+    static Vec2 CentreOf(const View& view);
 };
 
 } // namespace Engine

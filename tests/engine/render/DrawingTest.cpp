@@ -11,6 +11,7 @@
 #include "engine/render/TreeDrawer.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Shape.h"
+#include "engine/ui/ShapeRaster.h"
 #include "engine/ui/Text.h"
 #include "platform/core/Log.h"
 
@@ -118,6 +119,56 @@ TEST_F(DrawingTest, RoundedShapesHaveSoftCornersAndFullMiddles) {
     EXPECT_TRUE(SameColor(PixelAt({-197, 147}), Color::Black())) << "the corner is cut round";
     EXPECT_EQ(PixelAt({500, 0}).r, 255);
     EXPECT_EQ(PixelAt({590, 90}).r, 0) << "the circle's bounding corner is empty";
+}
+
+TEST_F(DrawingTest, FilledImagesShowTheirPart) {
+    struct Case {
+        const char* what;
+        Engine::Image::FillMethod method;
+        Engine::Image::FillOrigin origin;
+        bool clockwise;
+        float amount;
+        std::vector<Vec2> filled, empty;  // offsets from the image's centre
+    };
+    using Fill = Engine::Image::FillMethod;
+    using Origin = Engine::Image::FillOrigin;
+    const Case cases[] = {
+        {"half from the left", Fill::Horizontal, Origin::Left, true, 0.5f, {{-100, 0}, {-10, 90}}, {{10, 0}, {100, -90}}},
+        {"a quarter from the right", Fill::Horizontal, Origin::Right, true, 0.25f, {{90, 0}}, {{40, 0}, {-90, 0}}},
+        {"a third from the bottom", Fill::Vertical, Origin::Bottom, true, 0.34f, {{0, -90}}, {{0, 0}, {0, 90}}},
+        {"a quarter turn clockwise from the top", Fill::Radial360, Origin::Left, true, 0.25f, {{50, 50}}, {{-50, 50}, {50, -50}}},
+        {"a quarter turn counter-clockwise", Fill::Radial360, Origin::Left, false, 0.25f, {{-50, 50}}, {{50, 50}}},
+        {"three quarters clockwise", Fill::Radial360, Origin::Left, true, 0.75f, {{50, 50}, {50, -50}, {-50, -50}}, {{-50, 50}}},
+    };
+    View& bar = Box("bar", {0, 0}, {200, 200}, nullptr, Color::FromBytes(255, 0, 0));
+    auto& image = *bar.GetComponent<Engine::Image>();
+    image.type = Engine::Image::Type::Filled;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        image.fillMethod = c.method;
+        image.fillOrigin = c.origin;
+        image.fillClockwise = c.clockwise;
+        image.fillAmount = c.amount;
+        Frame();
+        for (Vec2 p : c.filled) EXPECT_EQ(PixelAt(p * 0.99f).r, 255) << p.x << "," << p.y;
+        for (Vec2 p : c.empty) EXPECT_EQ(PixelAt(p * 0.99f).r, 0) << p.x << "," << p.y;
+    }
+}
+
+TEST_F(DrawingTest, ASlicedImageKeepsItsCornersAtAnySize) {
+    for (Vec2 size : {Vec2{200, 120}, Vec2{800, 400}}) {
+        View& panel = Box("panel" + std::to_string(static_cast<int>(size.x)), {0, 0}, size, nullptr, kOrange);
+        auto& image = *panel.GetComponent<Engine::Image>();
+        image.sprite = Engine::ShapeRaster::RoundedPanel(40);
+        image.type = Engine::Image::Type::Sliced;
+        Frame();
+        const Vec2 corner{-size.x / 2 + 4, size.y / 2 - 4};
+        EXPECT_TRUE(SameColor(PixelAt(corner), Color::Black())) << "the rounded corner stays cut";
+        EXPECT_TRUE(SameColor(PixelAt({-size.x / 2 + 44, size.y / 2 - 4}), kOrange)) << "beyond the 40-unit corner";
+        EXPECT_TRUE(SameColor(PixelAt({0, 0}), kOrange));
+        runtime.Destroy(panel);
+        Frame();
+    }
 }
 
 TEST_F(DrawingTest, ATextInksInsideItsBox) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/EngineFixture.h"
+#include "engine/input/Raycaster.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SdlPresenter.h"
 #include "engine/ui/Image.h"
@@ -64,10 +65,7 @@ public:
         PushMouse(SDL_MOUSEBUTTONUP, canvas);
         Frame();
     }
-    // The centre of a view's rectangle on the canvas, wherever its pivot is.
-    static Engine::Vec2 CentreOf(const Engine::View& view) {
-        return Engine::Transform2D::FromAffine(view.LocalToWorld()).Apply(view.RectMin() + view.RectSize() * 0.5f);
-    }
+    static Engine::Vec2 CentreOf(const Engine::View& view) { return Engine::Raycaster::CentreOf(view); }
     void Tap(const Engine::View& view) { Tap(CentreOf(view)); }
     void Wheel(int steps) {
         SDL_Event event{};

@@ -166,6 +166,24 @@ TEST_F(ScrollRectTest, DraggingMovesTheContentWithinItsEnds) {
     EXPECT_FLOAT_EQ(content.anchoredPosition.y, 0) << "nor beyond the top";
 }
 
+TEST_F(ScrollRectTest, ASidewaysAreaMovesOnlySideways) {
+    scroll.vertical = false;
+    scroll.horizontal = true;
+    content.anchorMin = content.anchorMax = content.pivot = {0, 1};
+    content.sizeDelta = {1400, 300};
+    content.anchoredPosition = {};
+    Frame();
+    EXPECT_FLOAT_EQ(scroll.horizontalNormalizedPosition(), 0) << "it starts at the left end";
+    Drag({100, 0}, {-100, 100});
+    EXPECT_NEAR(content.anchoredPosition.x, -200, 2);
+    EXPECT_FLOAT_EQ(content.anchoredPosition.y, 0);
+    EXPECT_NEAR(scroll.horizontalNormalizedPosition(), 0.2f, 0.01f);
+    PushMouse(SDL_MOUSEMOTION, {0, 0});
+    Wheel(1);  // away from the user: back towards the left end
+    Frame();
+    EXPECT_NEAR(content.anchoredPosition.x, -200 + scroll.scrollSensitivity, 2);
+}
+
 TEST_F(ScrollRectTest, TheWheelAndNormalizedPositionsMoveItToo) {
     PushMouse(SDL_MOUSEMOTION, {0, 0});
     Wheel(-2);  // towards the user: further down the list
