@@ -72,12 +72,12 @@ void Image::BuildSimple(Vec2 min, Vec2 size, Color color) {
 void Image::BuildSliced(Vec2 min, Vec2 size, Color color) {
     const float unitsPerPixel = 1.0f / std::max(sprite->pixelsPerUnit * pixelsPerUnitMultiplier, 1e-3f);
     const Sprite::Border& b = sprite->border;
-    float left = b.left * unitsPerPixel, right = b.right * unitsPerPixel;
-    float bottom = b.bottom * unitsPerPixel, top = b.top * unitsPerPixel;
     // Borders wider than the rectangle shrink together, as a too-small panel would.
-    const float shrinkX = left + right > size.x && left + right > 0 ? size.x / (left + right) : 1;
-    const float shrinkY = bottom + top > size.y && bottom + top > 0 ? size.y / (bottom + top) : 1;
-    left *= shrinkX, right *= shrinkX, bottom *= shrinkY, top *= shrinkY;
+    const float wide = (b.left + b.right) * unitsPerPixel;
+    const float tall = (b.bottom + b.top) * unitsPerPixel;
+    const float scaleX = unitsPerPixel * (wide > size.x && wide > 0 ? size.x / wide : 1);
+    const float scaleY = unitsPerPixel * (tall > size.y && tall > 0 ? size.y / tall : 1);
+    const float left = b.left * scaleX, right = b.right * scaleX, bottom = b.bottom * scaleY, top = b.top * scaleY;
 
     const float w = static_cast<float>(sprite->Width());
     const float h = static_cast<float>(sprite->Height());
@@ -89,12 +89,18 @@ void Image::BuildLinearFill(Vec2 min, Vec2 size, Color color, float amount) {
     Vec2 lo = min, hi = min + size;
     Vec2 uvTopLeft = kUvTopLeft, uvBottomRight = kUvBottomRight;
     const bool fromEnd = fillOrigin != FillOrigin::Left;
-    if (fillMethod == FillMethod::Horizontal) {
-        if (fromEnd) lo.x = hi.x - size.x * amount, uvTopLeft.x = 1 - amount;
-        else hi.x = lo.x + size.x * amount, uvBottomRight.x = amount;
+    if (fillMethod == FillMethod::Horizontal && fromEnd) {
+        lo.x = hi.x - size.x * amount;
+        uvTopLeft.x = 1 - amount;
+    } else if (fillMethod == FillMethod::Horizontal) {
+        hi.x = lo.x + size.x * amount;
+        uvBottomRight.x = amount;
+    } else if (fromEnd) {  // from the top down; picture rows grow downwards
+        lo.y = hi.y - size.y * amount;
+        uvBottomRight.y = amount;
     } else {
-        if (fromEnd) lo.y = hi.y - size.y * amount, uvBottomRight.y = amount;
-        else hi.y = lo.y + size.y * amount, uvTopLeft.y = 1 - amount;
+        hi.y = lo.y + size.y * amount;
+        uvTopLeft.y = 1 - amount;
     }
     mesh_.AddQuad(lo, hi, uvTopLeft, uvBottomRight, color);
 }

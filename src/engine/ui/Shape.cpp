@@ -21,11 +21,14 @@ Shape::Key Shape::MakeKey(Vec2 pixelSize, float pixelScale) const {
     case Kind::Circle: key.width = key.height = std::min(key.width, key.height); break;
     case Kind::RingSegment:
         key.width = key.height = std::min(key.width, key.height);
-        key.thickness = thickness, key.start = startDegrees, key.sweep = sweepDegrees;
+        key.thickness = thickness;
+        key.start = startDegrees;
+        key.sweep = sweepDegrees;
         break;
     case Kind::Star:
         key.width = key.height = std::min(key.width, key.height);
-        key.points = points, key.inner = innerRatio;
+        key.points = points;
+        key.inner = innerRatio;
         break;
     }
     return key;

@@ -8,6 +8,12 @@
 #include "engine/widgets/Button.h"
 
 namespace Engine {
+namespace {
+
+// Items sit this far inside the list, so their own rounded corners clear the list's.
+constexpr float kListInset = 8;
+
+} // namespace
 
 int Dropdown::Clamp(int index) const {
     return options.empty() ? 0 : std::clamp(index, 0, static_cast<int>(options.size()) - 1);
@@ -54,7 +60,7 @@ void Dropdown::Show() {
 
     View& list = root->CreateChild("DropdownList");
     const Vec2 size = view().RectSize();
-    const float height = style.itemHeight * static_cast<float>(options.size());
+    const float height = style.itemHeight * static_cast<float>(options.size()) + 2 * kListInset;
     list.sizeDelta = {size.x, height};
     list.pivot = {0.5f, 1};
     // Just below the dropdown, or just above it when the list would leave the canvas.
@@ -78,10 +84,10 @@ void Dropdown::BuildItem(View& list, int index) {
     item.anchorMin = {0, 1};
     item.anchorMax = {1, 1};
     item.pivot = {0.5f, 1};
-    item.sizeDelta = {0, style.itemHeight};
-    item.anchoredPosition = {0, -style.itemHeight * static_cast<float>(index)};
-    item.color = index == value_ ? style.selectedItemColor : style.itemColor.WithAlpha(0);
-    item.AddComponent<Image>();
+    item.sizeDelta = {-2 * kListInset, style.itemHeight};
+    item.anchoredPosition = {0, -kListInset - style.itemHeight * static_cast<float>(index)};
+    item.color = index == value_ ? style.selectedItemColor : style.itemColor;
+    item.AddComponent<Shape>().cornerRadius = style.cornerRadius * 0.6f;
     auto& button = item.AddComponent<Button>();
     button.colors.highlightedColor = Color{1.25f, 1.25f, 1.25f, 1};
     button.onClick.Subscribe(Watch(), [this, index] {
@@ -91,7 +97,7 @@ void Dropdown::BuildItem(View& list, int index) {
     View& label = item.CreateChild("Text");
     label.anchorMin = {0, 0};
     label.anchorMax = {1, 1};
-    label.sizeDelta = {-32, 0};
+    label.sizeDelta = {-40, 0};
     label.color = style.textColor;
     auto& text = label.AddComponent<Text>();
     text.text = options[static_cast<std::size_t>(index)];
