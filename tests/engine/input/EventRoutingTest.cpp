@@ -6,6 +6,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/PresentationFixture.h"
+#include "engine/tween/Tweens.h"
 #include "platform/core/Log.h"
 
 namespace EngineTesting {
@@ -62,6 +63,12 @@ public:
 
 private:
     std::vector<std::string>& log_;
+};
+
+// Starts a one-second move of its view when clicked.
+class Mover : public Engine::Component, public Engine::IPointerClickHandler {
+public:
+    void OnPointerClick(const PointerEventData&) override { Engine::Tweens::LocalMoveX(view(), 500, 1); }
 };
 
 class EventRoutingTest : public PresentationTest {
@@ -150,6 +157,20 @@ TEST_F(EventRoutingTest, AThrowingHandlerIsLoggedAndTheNextTapStillWorks) {
     Tap(right);
     const auto events = Take();
     EXPECT_EQ(std::count(events.begin(), events.end(), "right:Click"), 1);
+}
+
+TEST_F(EventRoutingTest, ATweenStartedByAHandlerBelongsToItsComponent) {
+    View& box = Box("box", {0, -250}, {100, 100});
+    auto& mover = box.AddComponent<Mover>();
+    Tap(box);
+    runner.RunSeconds(0.25);
+    EXPECT_GT(box.LocalPosition().x, 0) << "the tween runs";
+    runtime.Destroy(mover);
+    Frame();  // the component goes at the end of this frame
+    const float partWay = box.LocalPosition().x;
+    EXPECT_LT(partWay, 500);
+    runner.RunSeconds(1);
+    EXPECT_EQ(box.LocalPosition().x, partWay) << "it ended with the component that made it";
 }
 
 TEST_F(EventRoutingTest, TheWheelGoesToTheNearestScrollHandler) {
