@@ -84,6 +84,8 @@ std::unique_ptr<WindowTarget> WindowTarget::Create(const std::string& title, int
         LogSdl("WindowTarget", "cannot open a window");
         return nullptr;
     }
+    // Pictures drawn at another size than their own (avatars, icons) are filtered, not blocky.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     target->renderer_ = SDL_CreateRenderer(target->window_, -1, SDL_RENDERER_ACCELERATED);
     if (target->renderer_ == nullptr) target->renderer_ = SDL_CreateRenderer(target->window_, -1, SDL_RENDERER_SOFTWARE);
     if (target->renderer_ == nullptr) {
