@@ -12,6 +12,7 @@ std::variant<std::unique_ptr<Command>, Answer> MakeCommand(const std::vector<std
     using Maker = Made (*)(const std::vector<std::string>&);
     static const std::map<std::string, Maker, std::less<>> makers{
         {"wait", MakeWait},          {"frames", MakeFrames},        {"tap", MakeTap},
+        {"drag", MakeDrag},          {"wheel", MakeWheel},
         {"type", MakeType},          {"key", MakeKey},              {"expect", MakeExpect},
         {"expect-text", MakeExpectText}, {"expect-gone", MakeExpectGone}, {"print", MakePrint},
         {"dump", MakeDump},          {"screenshot", MakeScreenshot}, {"scene", MakeScene},

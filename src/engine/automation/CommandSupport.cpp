@@ -12,12 +12,18 @@ namespace {
 constexpr double kTimeTolerance = 1e-6;
 }
 
-std::optional<double> ParseSeconds(const std::string& text) {
+std::optional<double> ParseSigned(const std::string& text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0) {
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
         return std::nullopt;
     }
+    return value;
+}
+
+std::optional<double> ParseSeconds(const std::string& text) {
+    const auto value = ParseSigned(text);
+    if (!value || *value < 0) return std::nullopt;
     return value;
 }
 

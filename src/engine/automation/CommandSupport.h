@@ -18,6 +18,8 @@ namespace Engine::Automation {
 
 std::optional<double> ParseSeconds(const std::string& text);
 std::optional<long> ParseCount(const std::string& text);
+// Any finite number, negative ones too (distances).
+std::optional<double> ParseSigned(const std::string& text);
 
 // The seconds of an optional trailing "within S" at words[from]; 0 when absent. An answer when
 // the words there are anything else.

@@ -61,54 +61,117 @@ std::optional<std::string> WhyNotReached(DriverContext& context, const View& vie
     return Describe(view) + " is covered by " + Describe(*top);
 }
 
-// Retried each frame until the view can be tapped or the time is up; answers after the frame
-// that delivered the tap.
-class Tap : public Command {
-public:
-    Tap(std::string selector, double within) : selector_(std::move(selector)), within_(within) {}
+// Where the pointer must go to act on the view the selector names: the centre of the view, if
+// a person could see it there and nothing covers it.
+struct Aim {
+    std::optional<Vec2> pixel;     // set when the view can be reached
+    std::string why;               // otherwise why not
+    std::optional<Answer> refusal; // a malformed selector
+};
 
-    std::optional<Answer> Step(DriverContext& context) override {
-        if (tapped_) return Answer::Ok();
+Aim AimAt(DriverContext& context, const std::string& selector) {
+    auto found = Resolve(context, selector);
+    if (auto* answer = std::get_if<Answer>(&found)) return {std::nullopt, {}, *answer};
+    View* view = std::get<View*>(found);
+    if (view == nullptr) return {std::nullopt, "no view matches " + Quoted(selector), std::nullopt};
+    if (auto hidden = HiddenReason(context, *view)) return {std::nullopt, *hidden, std::nullopt};
+    const Vec2 centre = ViewInspector::RectOnCanvas(*view).Centre();
+    if (auto blocked = WhyNotReached(context, *view, centre)) return {std::nullopt, *blocked, std::nullopt};
+    return {context.presenter.mapping().ToPixels(centre), {}, std::nullopt};
+}
+
+// A pointer gesture on a view, tried each frame until the view can be reached or the time is
+// up; then played out frame by frame, answering after the frame that delivered its last event.
+class Gesture : public Command {
+public:
+    Gesture(std::string selector, double within) : selector_(std::move(selector)), within_(within) {}
+
+    std::optional<Answer> Step(DriverContext& context) final {
+        if (start_) return Play(context, *start_, stage_++);
         if (!deadline_) deadline_ = Now(context) + within_ - 1e-6;
-        std::string why;
-        auto tapped = TryTap(context, why);
-        if (tapped) return tapped;
-        if (tapped_) return std::nullopt;
-        if (Now(context) >= *deadline_) return Answer::Fail(why);
+        Aim aim = AimAt(context, selector_);
+        if (aim.refusal) return aim.refusal;
+        if (!aim.pixel) {
+            if (Now(context) >= *deadline_) return Answer::Fail(aim.why);
+            return std::nullopt;
+        }
+        start_ = aim.pixel;
+        return Play(context, *start_, stage_++);
+    }
+
+protected:
+    // Pushes the events of one stage (0, 1, …) of the gesture; an answer once it is over.
+    virtual std::optional<Answer> Play(DriverContext& context, Vec2 pixel, int stage) = 0;
+
+private:
+    std::string selector_;
+    double within_;
+    std::optional<double> deadline_;
+    std::optional<Vec2> start_;
+    int stage_ = 0;
+};
+
+class Tap : public Gesture {
+public:
+    using Gesture::Gesture;
+
+protected:
+    std::optional<Answer> Play(DriverContext&, Vec2 pixel, int stage) override {
+        if (stage > 0) return Answer::Ok();
+        PushMouse(SDL_MOUSEMOTION, pixel);
+        PushMouse(SDL_MOUSEBUTTONDOWN, pixel);
+        PushMouse(SDL_MOUSEBUTTONUP, pixel);
+        return std::nullopt;
+    }
+};
+
+// Press at the view's centre, move by (dx, dy) canvas units over a few frames, release.
+class Drag : public Gesture {
+public:
+    static constexpr int kMoveFrames = 10;
+
+    Drag(std::string selector, Vec2 by) : Gesture(std::move(selector), 0), by_(by) {}
+
+protected:
+    std::optional<Answer> Play(DriverContext& context, Vec2 pixel, int stage) override {
+        const float scale = context.presenter.mapping().scale;
+        const Vec2 byPixels{by_.x * scale, -by_.y * scale};  // canvas y is up, pixels y down
+        if (stage == 0) {
+            PushMouse(SDL_MOUSEMOTION, pixel);
+            PushMouse(SDL_MOUSEBUTTONDOWN, pixel);
+        } else if (stage <= kMoveFrames) {
+            PushMouse(SDL_MOUSEMOTION, pixel + byPixels * (static_cast<float>(stage) / kMoveFrames));
+        } else if (stage == kMoveFrames + 1) {
+            PushMouse(SDL_MOUSEBUTTONUP, pixel + byPixels);
+        } else {
+            return Answer::Ok();
+        }
         return std::nullopt;
     }
 
 private:
-    // Pushes the tap and sets tapped_, or says why not (or answers a malformed selector).
-    std::optional<Answer> TryTap(DriverContext& context, std::string& why) {
-        auto found = Resolve(context, selector_);
-        if (auto* answer = std::get_if<Answer>(&found)) return *answer;
-        View* view = std::get<View*>(found);
-        if (view == nullptr) {
-            why = "no view matches " + Quoted(selector_);
-            return std::nullopt;
-        }
-        if (auto hidden = HiddenReason(context, *view)) {
-            why = *hidden;
-            return std::nullopt;
-        }
-        const Vec2 centre = ViewInspector::RectOnCanvas(*view).Centre();
-        if (auto blocked = WhyNotReached(context, *view, centre)) {
-            why = *blocked;
-            return std::nullopt;
-        }
-        const Vec2 pixel = context.presenter.mapping().ToPixels(centre);
+    Vec2 by_;
+};
+
+// Wheel steps over the view (positive: away from the user, which scrolls a list up).
+class Wheel : public Gesture {
+public:
+    Wheel(std::string selector, int steps) : Gesture(std::move(selector), 0), steps_(steps) {}
+
+protected:
+    std::optional<Answer> Play(DriverContext&, Vec2 pixel, int stage) override {
+        if (stage > 0) return Answer::Ok();
         PushMouse(SDL_MOUSEMOTION, pixel);
-        PushMouse(SDL_MOUSEBUTTONDOWN, pixel);
-        PushMouse(SDL_MOUSEBUTTONUP, pixel);
-        tapped_ = true;
+        SDL_Event event{};
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.y = steps_;
+        event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        SDL_PushEvent(&event);
         return std::nullopt;
     }
 
-    std::string selector_;
-    double within_;
-    std::optional<double> deadline_;
-    bool tapped_ = false;
+private:
+    int steps_;
 };
 
 // Splits UTF-8 text into its characters (a malformed byte stands alone).
@@ -205,6 +268,19 @@ Made MakeTap(const std::vector<std::string>& words) {
     auto within = ParseWithin(words, 2);
     if (auto* answer = std::get_if<Answer>(&within)) return *answer;
     return std::make_unique<Tap>(words[1], std::get<double>(within));
+}
+
+Made MakeDrag(const std::vector<std::string>& words) {
+    const auto dx = words.size() == 4 ? ParseSigned(words[2]) : std::nullopt;
+    const auto dy = words.size() == 4 ? ParseSigned(words[3]) : std::nullopt;
+    if (!dx || !dy) return Usage("drag SELECTOR DX DY");
+    return std::make_unique<Drag>(words[1], Vec2{static_cast<float>(*dx), static_cast<float>(*dy)});
+}
+
+Made MakeWheel(const std::vector<std::string>& words) {
+    const auto steps = words.size() == 3 ? ParseSigned(words[2]) : std::nullopt;
+    if (!steps || *steps != static_cast<int>(*steps)) return Usage("wheel SELECTOR STEPS");
+    return std::make_unique<Wheel>(words[1], static_cast<int>(*steps));
 }
 
 Made MakeType(const std::vector<std::string>& words) {
