@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
-#include "engine/render/RenderTarget.h"
+#include "engine/render/SurfaceTarget.h"
 #include "engine/render/SdlPresenter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shape.h"

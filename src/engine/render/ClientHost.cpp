@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
-#include "engine/render/Screen.h"
+#include "engine/render/Application.h"
+#include "engine/render/SurfaceTarget.h"
+#include "engine/render/WindowTarget.h"
 #include "platform/core/Log.h"
 
 namespace Engine {
@@ -57,6 +59,7 @@ void ClientHost::RunWindowed() {
     while (!Application::quitRequested()) {
         const Uint64 start = SDL_GetTicks64();
         runtime_->Frame();
+        if (afterFrame_) afterFrame_();
         const Uint64 budget = 1000 / static_cast<Uint64>(Application::targetFrameRate());
         const Uint64 spent = SDL_GetTicks64() - start;
         if (spent < budget) SDL_Delay(static_cast<Uint32>(budget - spent));

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,8 @@ public:
 
     // Runs until the end (see above); 0, or 1 when the screenshot could not be saved.
     int Run();
+    // Windowed runs only: called after every frame (the automation port uses it).
+    void SetAfterFrame(std::function<void()> afterFrame) { afterFrame_ = std::move(afterFrame); }
 
 private:
     explicit ClientHost(HostOptions options) : options_(std::move(options)) {}
@@ -53,6 +56,7 @@ private:
     };
 
     HostOptions options_;
+    std::function<void()> afterFrame_;
     SdlSession sdl_;
     std::unique_ptr<RenderTarget> target_;
     std::unique_ptr<Runtime> runtime_;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Runtime.h"
+#include "engine/render/Application.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TreeDrawer.h"
 #include "engine/widgets/LayoutSystem.h"
@@ -18,12 +19,14 @@ SdlPresenter::SdlPresenter(Runtime& runtime, RenderTarget& target)
     : runtime_(runtime), target_(target), events_(runtime), painter_(target.renderer()) {
     runtime_.SetPresenter(this);
     Screen::SetHost(&target_);
+    Application::SetHost(&target_);
     UpdateMapping();
 }
 
 SdlPresenter::~SdlPresenter() {
     runtime_.SetPresenter(nullptr);
     Screen::SetHost(nullptr);
+    Application::SetHost(nullptr);
 }
 
 void SdlPresenter::UpdateMapping() {

@@ -1,7 +1,5 @@
 #include "engine/widgets/Toggle.h"
 
-#include <algorithm>
-
 #include "engine/core/View.h"
 
 namespace Engine {
@@ -48,31 +46,6 @@ void Toggle::OnPointerClick(const PointerEventData&) {
     if (!IsInteractable()) return;
     if (isOn_ && group_ && !group_->allowSwitchOff) return;
     SetIsOn(!isOn_);
-}
-
-Toggle* ToggleGroup::ActiveToggle() const {
-    for (const Weak<Toggle>& toggle : toggles_) {
-        if (toggle && toggle->isOn()) return toggle.Get();
-    }
-    return nullptr;
-}
-
-void ToggleGroup::SetAllTogglesOff() {
-    for (const Weak<Toggle>& toggle : toggles_) {
-        if (toggle) toggle->SetIsOn(false);
-    }
-}
-
-void ToggleGroup::Register(Toggle& toggle) { toggles_.emplace_back(&toggle); }
-
-void ToggleGroup::Unregister(Toggle& toggle) {
-    std::erase_if(toggles_, [&toggle](const Weak<Toggle>& t) { return !t || t.Get() == &toggle; });
-}
-
-void ToggleGroup::TurnedOn(Toggle& toggle) {
-    for (const Weak<Toggle>& other : toggles_) {
-        if (other && other.Get() != &toggle) other->SetIsOn(false);
-    }
 }
 
 } // namespace Engine

@@ -1,14 +1,13 @@
 #pragma once
-// An on/off switch. Its `graphic` (a check mark or a knob) is shown while it is on. In a group,
-// turning one on turns the others off, and the one that is on stays on when clicked unless the
-// group allows none.
+// An on/off switch. Its `graphic` (a check mark or a knob) is shown while it is on. In a
+// ToggleGroup, the one that is on stays on when clicked unless the group allows none.
 
 #include "engine/widgets/Selectable.h"
+#include "engine/widgets/ToggleGroup.h"
 #include "platform/core/Event.h"
 
 namespace Engine {
 
-class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
@@ -33,22 +32,6 @@ private:
     void ShowGraphic();
     bool isOn_ = false;
     Weak<ToggleGroup> group_;
-};
-
-class ToggleGroup : public Component {
-public:
-    bool allowSwitchOff = false;
-
-    Toggle* ActiveToggle() const;
-    bool AnyTogglesOn() const { return ActiveToggle() != nullptr; }
-    void SetAllTogglesOff();
-
-private:
-    friend class Toggle;
-    void Register(Toggle& toggle);
-    void Unregister(Toggle& toggle);
-    void TurnedOn(Toggle& toggle);
-    std::vector<Weak<Toggle>> toggles_;
 };
 
 } // namespace Engine

@@ -10,7 +10,7 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/input/Raycaster.h"
-#include "engine/render/RenderTarget.h"
+#include "engine/render/SurfaceTarget.h"
 #include "engine/render/SdlPresenter.h"
 #include "engine/ui/Image.h"
 
