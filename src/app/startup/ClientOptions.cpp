@@ -79,6 +79,19 @@ ParsedOptions ParseClientOptions(const std::vector<std::string_view>& args) {
             const auto size = ParseSize(value());
             if (!size) return UsageError{"--size needs WIDTHxHEIGHT, each from 320 to 7680 pixels"};
             std::tie(options.width, options.height) = *size;
+        } else if (arg == "--script") {
+            const auto file = value();
+            if (!file || file->empty()) return UsageError{"--script needs a file (or - for standard input)"};
+            options.scriptFile = std::filesystem::path(*file);
+        } else if (arg == "--automation-port") {
+            const auto text = value();
+            const auto port = text ? ParseCount(*text) : std::nullopt;
+            if (!port || *port < 1 || *port > 65535) return UsageError{"--automation-port needs a port from 1 to 65535"};
+            options.automationPort = static_cast<std::uint16_t>(*port);
+        } else if (arg == "--scene") {
+            const auto name = value();
+            if (!name || name->empty()) return UsageError{"--scene needs a scene name"};
+            options.firstScene = std::string(*name);
         } else {
             return UsageError{"unknown option: " + std::string(arg)};
         }
@@ -97,6 +110,9 @@ std::string ClientUsage() {
            "  --gallery         open the engine's widget gallery instead of the game\n"
            "  --size WxH        window (or headless frame) size in pixels (default 1280x720)\n"
            "  --screenshot FILE headless only: save the last frame as PNG\n"
+           "  --script FILE     run automation commands from FILE (- for standard input)\n"
+           "  --automation-port PORT  take automation commands over TCP on 127.0.0.1\n"
+           "  --scene NAME      start in this scene\n"
            "  --help            this text\n";
 }
 

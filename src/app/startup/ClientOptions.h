@@ -2,6 +2,7 @@
 // The client's command line. Parsing never exits the process: it returns the options or a usage
 // error for main to print (exit code 2).
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -30,6 +31,12 @@ struct ClientOptions {
     // --size WIDTHxHEIGHT: the window's (or the headless frame's) size in pixels.
     int width = 1280;
     int height = 720;
+    // --script FILE ("-" for standard input): automation commands to run, answers on stdout.
+    std::optional<std::filesystem::path> scriptFile;
+    // --automation-port PORT: automation commands over TCP on 127.0.0.1.
+    std::optional<std::uint16_t> automationPort;
+    // --scene NAME: the first scene instead of the client's own.
+    std::optional<std::string> firstScene;
 };
 
 struct UsageError {

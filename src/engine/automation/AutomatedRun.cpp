@@ -5,7 +5,7 @@
 #include "engine/automation/CommandInbox.h"
 #include "engine/automation/Driver.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/Screen.h"
+#include "engine/render/Application.h"
 
 namespace Engine::Automation {
 

@@ -125,10 +125,12 @@ protected:
     }
 };
 
-// Press at the view's centre, move by (dx, dy) canvas units over a few frames, release.
+// Press at the view's centre, move by (dx, dy) canvas units over a few frames, hold still a
+// moment (so a scroll list does not glide on by itself), release.
 class Drag : public Gesture {
 public:
     static constexpr int kMoveFrames = 10;
+    static constexpr int kHoldFrames = 30;
 
     Drag(std::string selector, Vec2 by) : Gesture(std::move(selector), 0), by_(by) {}
 
@@ -141,7 +143,9 @@ protected:
             PushMouse(SDL_MOUSEBUTTONDOWN, pixel);
         } else if (stage <= kMoveFrames) {
             PushMouse(SDL_MOUSEMOTION, pixel + byPixels * (static_cast<float>(stage) / kMoveFrames));
-        } else if (stage == kMoveFrames + 1) {
+        } else if (stage <= kMoveFrames + kHoldFrames) {
+            // holding still
+        } else if (stage == kMoveFrames + kHoldFrames + 1) {
             PushMouse(SDL_MOUSEBUTTONUP, pixel + byPixels);
         } else {
             return Answer::Ok();

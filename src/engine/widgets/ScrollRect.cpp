@@ -67,18 +67,29 @@ Vec2 ScrollRect::MoveContent(Vec2 delta) {
 void ScrollRect::OnBeginDrag(const PointerEventData&) {
     dragging_ = true;
     velocity_ = {};
+    draggedThisFrame_ = {};
 }
 
 void ScrollRect::OnDrag(const PointerEventData& event) {
     if (!dragging_) return;
-    const Vec2 moved = MoveContent(event.delta);
-    const float step = runtime().time().unscaledDeltaTime;
-    if (step > 0) velocity_ = moved * (1.0f / step);
+    draggedThisFrame_ += MoveContent(event.delta);
 }
 
 void ScrollRect::OnEndDrag(const PointerEventData&) {
+    TrackDragSpeed();  // a flick can begin and end within one frame
     dragging_ = false;
     if (!inertia) velocity_ = {};
+}
+
+void ScrollRect::TrackDragSpeed() {
+    // The release speed follows the pointer's recent speed, frames without movement included:
+    // a finger that stops before lifting leaves the list still.
+    const float step = runtime().time().unscaledDeltaTime;
+    if (step > 0) {
+        const Vec2 current = draggedThisFrame_ * (1.0f / step);
+        velocity_ += (current - velocity_) * std::min(1.0f, step * kVelocitySmoothing);
+    }
+    draggedThisFrame_ = {};
 }
 
 void ScrollRect::OnScroll(const PointerEventData& event) {
@@ -91,7 +102,11 @@ void ScrollRect::OnScroll(const PointerEventData& event) {
 }
 
 void ScrollRect::LateUpdate() {
-    if (dragging_ || (velocity_.x == 0 && velocity_.y == 0)) return;
+    if (dragging_) {
+        TrackDragSpeed();
+        return;
+    }
+    if (velocity_.x == 0 && velocity_.y == 0) return;
     const float step = runtime().time().unscaledDeltaTime;
     const Vec2 moved = MoveContent(velocity_ * step);
     velocity_ = velocity_ * std::pow(decelerationRate, step);

@@ -52,8 +52,12 @@ private:
     View* Viewport() const;
     // Moves the content by delta on the enabled axes, clamped; returns the movement made.
     Vec2 MoveContent(Vec2 delta);
+    void TrackDragSpeed();
+    // How fast the release speed follows the pointer's speed while dragging (per second).
+    static constexpr float kVelocitySmoothing = 10;
     bool dragging_ = false;
     Vec2 velocity_;
+    Vec2 draggedThisFrame_;
 };
 
 } // namespace Engine

@@ -205,6 +205,22 @@ TEST_F(ScrollRectTest, AFlickGlidesOnAndSlowsDown) {
     EXPECT_EQ(scroll.velocity(), (Vec2{0, 0}));
 }
 
+TEST_F(ScrollRectTest, ADragThatStopsBeforeTheReleaseLeavesTheListStill) {
+    scroll.inertia = true;
+    PushMouse(SDL_MOUSEBUTTONDOWN, {0, -100});
+    Frame();
+    PushMouse(SDL_MOUSEMOTION, {0, 0});
+    Frame();
+    PushMouse(SDL_MOUSEMOTION, {0, 100});
+    Frame();
+    Frame(60);  // held still for a second
+    PushMouse(SDL_MOUSEBUTTONUP, {0, 100});
+    Frame();
+    const float released = content.anchoredPosition.y;
+    Frame(30);
+    EXPECT_NEAR(content.anchoredPosition.y, released, 0.5f);
+}
+
 TEST_F(ScrollRectTest, ItemsOutsideTheViewportAreNeitherDrawnNorTapped) {
     View& row = Box("itemRow", {0, -350}, {380, 80}, &content, Engine::Color::FromBytes(255, 0, 0));
     row.anchorMin = row.anchorMax = {0.5f, 1};
