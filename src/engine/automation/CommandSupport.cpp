@@ -44,10 +44,11 @@ std::variant<double, Answer> ParseWithin(const std::vector<std::string>& words, 
     return *seconds;
 }
 
-std::variant<View*, Answer> Resolve(DriverContext& context, const std::string& selectorText) {
+Lookup Find(DriverContext& context, const std::string& selectorText) {
     auto parsed = ParseSelector(selectorText);
-    if (auto* error = std::get_if<SelectorError>(&parsed)) return Answer::Fail("bad selector: " + error->reason);
-    return MatchFirst(context.runtime, std::get<Selector>(parsed), &ViewInspector::OwnText);
+    if (auto* error = std::get_if<SelectorError>(&parsed)) return {nullptr, Answer::Fail("bad selector: " + error->reason), {}};
+    View* view = MatchFirst(context.runtime, std::get<Selector>(parsed), &ViewInspector::OwnText);
+    return {view, std::nullopt, view == nullptr ? "no view matches " + Quoted(selectorText) : std::string()};
 }
 
 std::optional<std::string> HiddenReason(DriverContext& context, const View& view) {

@@ -25,8 +25,14 @@ std::optional<double> ParseSigned(const std::string& text);
 // the words there are anything else.
 std::variant<double, Answer> ParseWithin(const std::vector<std::string>& words, std::size_t from);
 
-// The view the selector names (null when none), or the answer for a malformed selector.
-std::variant<View*, Answer> Resolve(DriverContext& context, const std::string& selector);
+// The view a selector names. `refusal` answers a malformed selector; otherwise `view` is null
+// when nothing matches, and `why` says so.
+struct Lookup {
+    View* view = nullptr;
+    std::optional<Answer> refusal;
+    std::string why;
+};
+Lookup Find(DriverContext& context, const std::string& selector);
 
 // Why the view cannot be seen ("matched but hidden: …"), or none when it can.
 std::optional<std::string> HiddenReason(DriverContext& context, const View& view);

@@ -70,13 +70,13 @@ struct Aim {
 };
 
 Aim AimAt(DriverContext& context, const std::string& selector) {
-    auto found = Resolve(context, selector);
-    if (auto* answer = std::get_if<Answer>(&found)) return {std::nullopt, {}, *answer};
-    View* view = std::get<View*>(found);
-    if (view == nullptr) return {std::nullopt, "no view matches " + Quoted(selector), std::nullopt};
-    if (auto hidden = HiddenReason(context, *view)) return {std::nullopt, *hidden, std::nullopt};
-    const Vec2 centre = ViewInspector::RectOnCanvas(*view).Centre();
-    if (auto blocked = WhyNotReached(context, *view, centre)) return {std::nullopt, *blocked, std::nullopt};
+    const Lookup found = Find(context, selector);
+    if (found.refusal) return {std::nullopt, {}, found.refusal};
+    if (found.view == nullptr) return {std::nullopt, found.why, std::nullopt};
+    const View& view = *found.view;
+    if (auto hidden = HiddenReason(context, view)) return {std::nullopt, *hidden, std::nullopt};
+    const Vec2 centre = ViewInspector::RectOnCanvas(view).Centre();
+    if (auto blocked = WhyNotReached(context, view, centre)) return {std::nullopt, *blocked, std::nullopt};
     return {context.presenter.mapping().ToPixels(centre), {}, std::nullopt};
 }
 
@@ -209,10 +209,10 @@ public:
 
 private:
     std::optional<Answer> Focus(DriverContext& context) {
-        auto found = Resolve(context, selector_);
-        if (auto* answer = std::get_if<Answer>(&found)) return *answer;
-        View* view = std::get<View*>(found);
-        if (view == nullptr) return Answer::Fail("no view matches " + Quoted(selector_));
+        const Lookup found = Find(context, selector_);
+        if (found.refusal) return found.refusal;
+        if (found.view == nullptr) return Answer::Fail(found.why);
+        View* view = found.view;
         if (auto hidden = HiddenReason(context, *view)) return Answer::Fail(*hidden);
         auto* field = view->GetComponent<InputField>();
         if (field == nullptr) return Answer::Fail(Describe(*view) + " is not an input field");

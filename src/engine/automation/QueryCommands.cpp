@@ -58,14 +58,13 @@ public:
 
 protected:
     std::optional<Answer> Check(DriverContext& context, std::string& why) override {
-        auto found = Resolve(context, selector_);
-        if (auto* answer = std::get_if<Answer>(&found)) return *answer;
-        View* view = std::get<View*>(found);
-        if (view == nullptr) {
-            why = "no view matches " + Quoted(selector_);
+        const Lookup found = Find(context, selector_);
+        if (found.refusal) return found.refusal;
+        if (found.view == nullptr) {
+            why = found.why;
             return std::nullopt;
         }
-        if (auto hidden = HiddenReason(context, *view)) {
+        if (auto hidden = HiddenReason(context, *found.view)) {
             why = *hidden;
             return std::nullopt;
         }
@@ -83,16 +82,15 @@ public:
 
 protected:
     std::optional<Answer> Check(DriverContext& context, std::string& why) override {
-        auto found = Resolve(context, selector_);
-        if (auto* answer = std::get_if<Answer>(&found)) return *answer;
-        View* view = std::get<View*>(found);
-        if (view == nullptr) {
-            why = "no view matches " + Quoted(selector_);
+        const Lookup found = Find(context, selector_);
+        if (found.refusal) return found.refusal;
+        if (found.view == nullptr) {
+            why = found.why;
             return std::nullopt;
         }
-        const std::optional<std::string> text = ViewInspector::TextWithin(*view);
+        const std::optional<std::string> text = ViewInspector::TextWithin(*found.view);
         if (text && *text == expected_) return Answer::Ok();
-        why = text ? "text is " + Quoted(*text) : Describe(*view) + " has no text";
+        why = text ? "text is " + Quoted(*text) : Describe(*found.view) + " has no text";
         return std::nullopt;
     }
 
@@ -181,11 +179,10 @@ Made MakeExpectGone(const std::vector<std::string>& words) {
 Made MakePrint(const std::vector<std::string>& words) {
     if (words.size() != 2) return Usage("print SELECTOR");
     return std::make_unique<Immediate>([selector = words[1]](DriverContext& context) {
-        auto found = Resolve(context, selector);
-        if (auto* answer = std::get_if<Answer>(&found)) return *answer;
-        View* view = std::get<View*>(found);
-        if (view == nullptr) return Answer::Fail("no view matches " + Quoted(selector));
-        return Answer::Ok(ViewInspector::Printable(*view));
+        const Lookup found = Find(context, selector);
+        if (found.refusal) return *found.refusal;
+        if (found.view == nullptr) return Answer::Fail(found.why);
+        return Answer::Ok(ViewInspector::Printable(*found.view));
     });
 }
 
