@@ -17,4 +17,17 @@ status=$?
 wait "$pid"
 client_status=$?
 printf '%s\n' "$answers"
-[ "$status" -eq 0 ] && [ "$client_status" -eq 0 ] && [ "$answers" = "$(printf 'ok\nok\nok')" ]
+[ "$status" -eq 0 ] && [ "$client_status" -eq 0 ] && [ "$answers" = "$(printf 'ok\nok\nok')" ] || exit 1
+
+# A client waiting for commands still ends on SIGTERM, cleanly.
+"$client" --headless --gallery --data-dir "$data" --automation-port "$port" 2>/dev/null &
+pid=$!
+tries=0
+until python3 -c "import socket; socket.create_connection(('127.0.0.1', $port)).close()" 2>/dev/null; do
+  tries=$((tries + 1))
+  if [ "$tries" -gt 100 ]; then echo "the client never listened on $port" >&2; kill "$pid"; exit 1; fi
+  sleep 0.1
+done
+kill -TERM "$pid"
+wait "$pid"
+

@@ -1,5 +1,7 @@
 #include "engine/automation/AutomatedRun.h"
 
+#include <SDL.h>
+
 #include <thread>
 
 #include "engine/automation/CommandInbox.h"
@@ -8,6 +10,16 @@
 #include "engine/render/Application.h"
 
 namespace Engine::Automation {
+namespace {
+
+// No frame reads events while the driver waits for a command, so look for a quit request (the
+// window closed, or SIGINT/SIGTERM, which SDL turns into one) here.
+bool QuitAskedWhileIdle() {
+    SDL_PumpEvents();
+    return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
+}
+
+} // namespace
 
 int RunAutomated(Runtime& runtime, SdlPresenter& presenter, CommandInbox& inbox, bool stopAtFailure) {
     Driver driver(runtime, presenter, stopAtFailure);
@@ -21,7 +33,7 @@ int RunAutomated(Runtime& runtime, SdlPresenter& presenter, CommandInbox& inbox,
             driver.AfterFrame();
             continue;
         }
-        if (inbox.ClosedAndEmpty()) break;
+        if (inbox.ClosedAndEmpty() || QuitAskedWhileIdle()) break;
         if (auto line = inbox.WaitPop(std::chrono::milliseconds(100))) {
             driver.Submit(std::move(line->text), std::move(line->reply));
         }
