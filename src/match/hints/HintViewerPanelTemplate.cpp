@@ -23,9 +23,9 @@ Engine::View& MakeFace(Engine::View& root, const char* name, Engine::Color surfa
 }
 
 void MakeClosedFace(Engine::View& root, HintViewerPanel& viewer) {
-    Engine::View& surface = MakeFace(root, "hintNotSelected", kNavy, viewer.hintNotSelected);
+    Engine::View& surface = MakeFace(root, "hintNotSelected", kPanel, viewer.hintNotSelected);
     Engine::View& ring = Place(surface, "ring", {0, 0}, {220, 220});
-    AddRounded(ring, kPanel, 0).kind = Engine::Shape::Kind::Circle;
+    AddRounded(ring, kNavy, 0).kind = Engine::Shape::Kind::Circle;
     Engine::View& mark = Fill(ring, "mark", 0);
     AddLabel(mark, "?", 150, true, kOrange).wrap = false;
     const Engine::Vec2 corners[] = {{-370, 130}, {370, 130}, {-370, -130}, {370, -130}};

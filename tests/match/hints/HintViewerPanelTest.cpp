@@ -142,7 +142,7 @@ TEST_F(HintViewerPanelTest, DrawsTheFaceInFront) {
                std::abs(pixel.b - expected.b * 255) < 12;
     };
     Frame();
-    EXPECT_TRUE(near(PixelAt(surface), Tavo::Ludara::HintsLook::kNavy));
+    EXPECT_TRUE(near(PixelAt(surface), Tavo::Ludara::HintsLook::kPanel));
     Open(0, "Texto");
     Frame();
     EXPECT_TRUE(near(PixelAt(surface), Tavo::Ludara::HintsLook::kCream));
