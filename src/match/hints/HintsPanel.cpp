@@ -35,7 +35,7 @@ BaseGameState* HintsPanel::State() {
 bool HintsPanel::IsOpened(int clueIndex) {
     const BaseGameState* state = State();
     if (state == nullptr || clueIndex < 0 || clueIndex >= static_cast<int>(state->hints.size())) return false;
-    return state->hints[static_cast<std::size_t>(clueIndex)] != nullptr;
+    return state->hints[static_cast<std::size_t>(clueIndex)].has_value();
 }
 
 bool HintsPanel::ViewerTurning() {
@@ -113,8 +113,7 @@ void HintsPanel::UpdateNullHints(ClueStatus status) {
 
 void HintsPanel::UpdateClueDisconnect() {
     const BaseGameState* state = State();
-    const bool myTurn = state != nullptr && state->thisPlayer != nullptr && state->currentPlayer != nullptr &&
-                        state->IsMyTurn();
+    const bool myTurn = state != nullptr && state->IsMyTurn();
     UpdateNullHints(myTurn ? ClueStatus::Requestable : ClueStatus::Disabled);
 }
 
@@ -132,8 +131,7 @@ void HintsPanel::OnClickClue(int clueIndex) {
         SelectHint(*state->hints[static_cast<std::size_t>(clueIndex)]);
         return;
     }
-    const bool myTurn = state->thisPlayer != nullptr && state->currentPlayer != nullptr && state->IsMyTurn();
-    if (!myTurn || state->isHintSelected) return;
+    if (!state->IsMyTurn() || state->isHintSelected) return;
     // Selected and still unopened: its request is on its way; a second tap must not repeat it.
     if (StatusOf(clueIndex) == ClueStatus::Selected) return;
     UpdateNullHints(ClueStatus::Disabled);

@@ -28,7 +28,6 @@ public:
     TestState() {
         players.push_back(std::make_shared<Player>(0, "ANA", Player::Colors[0]));
         players.push_back(std::make_shared<Player>(1, "BIA", Player::Colors[1]));
-        for (int k = 0; k < kSlots; ++k) hints.push_back(nullptr);
         thisPlayer = players[0];
         NextTurn(0);
     }
@@ -44,13 +43,13 @@ public:
     TestState& state() { return static_cast<TestState&>(*gameState); }
 
     void HintArrives(int id, const std::string& text) {
-        auto hint = std::make_shared<Hint>(static_cast<std::uint8_t>(id), text, HintType::Normal);
+        const Hint hint(static_cast<std::uint8_t>(id), text, HintType::Normal);
         state().hints[static_cast<std::size_t>(id)] = hint;
         state().isHintSelected = true;
         if (hintsPanel->indexSelectedClue != -1) hintsPanel->UpdateClue(hintsPanel->indexSelectedClue, Status::EnabledSeen);
         hintsPanel->UpdateClue(id, Status::EnabledSeen);
         hintViewerPanel->HideCluePanel();
-        hintsPanel->SelectHint(*hint);
+        hintsPanel->SelectHint(hint);
     }
     // The turn clock's first tick lifts the click blocker and lets the local player choose.
     void ClockStarts() {
@@ -67,8 +66,8 @@ public:
     void DealCard(int hintCount) {
         for (int k = 0; k < kSlots; ++k) {
             const bool onCard = k < hintCount;
-            state().hints[static_cast<std::size_t>(k)] = std::make_shared<Hint>(
-                static_cast<std::uint8_t>(k), onCard ? "dica " + std::to_string(k) : "", HintType::Normal);
+            state().hints[static_cast<std::size_t>(k)] =
+                Hint(static_cast<std::uint8_t>(k), onCard ? "dica " + std::to_string(k) : "", HintType::Normal);
             hintsPanel->UpdateClue(k, onCard ? Status::Requestable : Status::Disabled);
         }
     }
@@ -242,7 +241,7 @@ TEST_F(HintsPanelTest, SeenHintTappableAgainOnlyWithoutTheOneTimeSetting) {
         SCOPED_TRACE(c.seeOneTime);
         panel->seeOneTime = c.seeOneTime;
         ShowAll();
-        controller->state().hints.assign(kSlots, nullptr);
+        controller->state().hints.assign(kSlots, std::nullopt);
         controller->TurnPasses(0);
         controller->HintArrives(5, "seen");
         Seconds(0.6);
@@ -268,8 +267,8 @@ TEST_F(HintsPanelTest, SeenHintTappableAgainOnlyWithoutTheOneTimeSetting) {
 TEST_F(HintsPanelTest, UpdateNullHintsNeverTouchesAnOpenedHint) {
     const Status statuses[] = {Status::Disabled, Status::Requestable, Status::EnabledSeen, Status::Selected,
                                Status::EnabledUnseen};
-    controller->state().hints[2] = std::make_shared<Hint>(2, "a", HintType::Normal);
-    controller->state().hints[17] = std::make_shared<Hint>(17, "b", HintType::Normal);
+    controller->state().hints[2] = Hint(2, "a", HintType::Normal);
+    controller->state().hints[17] = Hint(17, "b", HintType::Normal);
     panel->UpdateClue(2, Status::Selected);
     panel->UpdateClue(17, Status::EnabledSeen);
     for (const Status status : statuses) {
@@ -293,7 +292,7 @@ TEST_F(HintsPanelTest, UnknownStatusOrButtonChangesNothing) {
 }
 
 TEST_F(HintsPanelTest, ReconnectRestoresUnopenedButtonsForWhoseTurnItIs) {
-    controller->state().hints[4] = std::make_shared<Hint>(4, "a", HintType::Normal);
+    controller->state().hints[4] = Hint(4, "a", HintType::Normal);
     panel->UpdateClue(4, Status::EnabledSeen);
     const struct { int currentPlayer; Status unopened; } cases[] = {{0, Status::Requestable}, {1, Status::Disabled}};
     for (const auto& c : cases) {
