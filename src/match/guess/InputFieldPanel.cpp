@@ -160,7 +160,8 @@ void InputFieldPanel::SendGuess(const std::string& guess) {
     if (controller == nullptr) return;
     if (auto* hints = controller->hintsPanel.Get()) hints->UpdateNullHints(HintsPanel::ClueStatus::Disabled);
     // A copy: the controller may empty the field (a new status) while it judges.
-    controller->GuessRequest(std::string(guess));
+    const std::string sent = guess;
+    controller->GuessRequest(sent);
 }
 
 BaseGameController* InputFieldPanel::Controller() {

@@ -14,6 +14,8 @@
 #include "match/controller/BaseGameController.h"
 #include "match/guess/InputFieldPanel.h"
 #include "match/guess/InputFieldPanelTemplate.h"
+#include "match/hints/HintsPanel.h"
+#include "match/hints/HintsPanelTemplate.h"
 #include "platform/core/DataFolder.h"
 
 namespace GuessTesting {
@@ -21,11 +23,26 @@ namespace GuessTesting {
 using Tavo::Ludara::InputFieldPanel;
 using Status = InputFieldPanel::InputStatusType;
 
+// A two-player match whose card has its first three hints opened.
+class OpenedHintsState : public Tavo::Ludara::BaseGameState {
+public:
+    static constexpr int kOpened = 3;
+    OpenedHintsState() {
+        players.push_back(std::make_shared<Tavo::Ludara::Player>(0, "ANA", Tavo::Ludara::Player::Colors[0]));
+        players.push_back(std::make_shared<Tavo::Ludara::Player>(1, "BIA", Tavo::Ludara::Player::Colors[1]));
+        thisPlayer = players[0];
+        NextTurn(0);
+        for (int id = 0; id < kOpened; ++id) {
+            hints[static_cast<std::size_t>(id)] = Tavo::Ludara::Hint(static_cast<std::uint8_t>(id), "dica", Tavo::Ludara::HintType::Normal);
+        }
+    }
+};
+
 // Records every guess the panel hands over, in order.
 class RecordingController : public Tavo::Ludara::BaseGameController {
 public:
     std::vector<std::string> guesses;
-    void GuessRequest(std::string guess) override { guesses.push_back(std::move(guess)); }
+    void GuessRequest(const std::string& guess) override { guesses.push_back(guess); }
 };
 
 class GuessPanelTest : public EngineTesting::PresentationTest {
@@ -37,6 +54,11 @@ public:
     GuessPanelTest() {
         Platform::DataFolder::Set(data.path());
         controller = &MakeView("GameController").AddComponent<RecordingController>();
+        controller->gameState = std::make_shared<OpenedHintsState>();
+        Tavo::Ludara::HintsPanelTemplate::Register(runtime);
+        Engine::View* hints = runtime.templates().Create(Tavo::Ludara::HintsPanelTemplate::kNameLocal);
+        hints->anchoredPosition = {0, 250};
+        controller->hintsPanel = hints->GetComponent<Tavo::Ludara::HintsPanel>();
         Tavo::Ludara::InputFieldPanelTemplate::Register(runtime.templates());
         Engine::View* root = runtime.templates().Create(Tavo::Ludara::InputFieldPanelTemplate::kName);
         root->anchoredPosition = {0, -200};

@@ -129,6 +129,29 @@ TEST_F(GuessPanelTest, ConfirmSendsTheGuessOnceExactlyAsTyped) {
     }
 }
 
+TEST_F(GuessPanelTest, AGuessOrAPassLocksTheUnopenedHints) {
+    using Clue = Tavo::Ludara::HintsPanel::ClueStatus;
+    struct Case {
+        const char* what;
+        std::string typed;
+        bool skip;
+    };
+    const Case cases[] = {{"a guess", "Porto Alegre", false}, {"a pass", "", true}};
+    for (const Case& c : cases) {
+        Tavo::Ludara::HintsPanel& hints = *controller->hintsPanel.Get();
+        for (int id = 0; id < 20; ++id) {
+            hints.UpdateClue(id, id < OpenedHintsState::kOpened ? Clue::EnabledSeen : Clue::Requestable);
+        }
+        panel->UpdateInputStatus(Status::Enabled);
+        if (!c.typed.empty()) TypeGuess(c.typed);
+        Tap(c.skip ? panel->buttonSkipTurn->view() : panel->buttonConfirm->view());
+        for (int id = 0; id < 20; ++id) {
+            EXPECT_EQ(hints.StatusOf(id), id < OpenedHintsState::kOpened ? Clue::EnabledSeen : Clue::Disabled)
+                << c.what << ", hint " << id;
+        }
+    }
+}
+
 TEST_F(GuessPanelTest, ConfirmOnAnEmptyFieldDoesNothingAndIsSilent) {
     panel->UpdateInputStatus(Status::Enabled);
     Frame();
