@@ -74,6 +74,9 @@ void PlayerSnippet::UpdateStripPrefab() {
     Engine::View* bubble = statusImage.Get();
     if (background == nullptr || bubble == nullptr) return;
     const bool current = state.currentPlayer != nullptr && state.currentPlayer->idTavo == playerId;
+    // A turn that comes back within half a second must not be faded out by the move it cut short.
+    Engine::Tweens::Kill(*background);
+    Engine::Tweens::Kill(*bubble);
     if (!current) {
         Engine::Tweens::AnchorPosY(*background, 0, kMoveTime);
         Engine::Weak<Engine::View> fading = bubble;

@@ -126,6 +126,20 @@ TEST_F(PlayerStripTest, TheCurrentPlayersCardStepsForwardWithItsStatusBubble) {
     }
 }
 
+TEST_F(PlayerStripTest, ATurnThatComesBackQuicklyKeepsItsStatusBubble) {
+    Seat(3, kLocal);
+    Fill();
+    state->NextTurn(kOther);
+    strip->StripAnim(kOther);
+    Wait(0.2);
+    state->NextTurn(kLocal);
+    strip->StripAnim(kLocal);
+    Wait(1);
+    EXPECT_NEAR(Card(kLocal).statusImage->alphaGroup->alpha, 1, kTolerance);
+    EXPECT_NEAR(Card(kLocal).statusImage->anchoredPosition.y, -45, kTolerance);
+    EXPECT_NEAR(Card(kOther).statusImage->alphaGroup->alpha, 0, kTolerance);
+}
+
 TEST_F(PlayerStripTest, TypingShowsUntilOneSecondAfterTheLastNotice) {
     struct Case {
         std::vector<double> notices;  // seconds after the first notice
