@@ -73,6 +73,12 @@ public:
     }
 };
 
+// Something that holds the interface's focus, as the guess field does while typed into.
+class Focusable : public Engine::Component, public Engine::ISelectHandler {
+public:
+    void OnSelect() override {}
+};
+
 class HintsPanelTest : public EngineTesting::PresentationTest {
 public:
     AudioTesting::TempFolder data{"hints-panel"};
@@ -261,6 +267,18 @@ TEST_F(HintsPanelTest, SeenHintTappableAgainOnlyWithoutTheOneTimeSetting) {
         viewer->HideCluePanel();
         panel->UnselectHint();
         Seconds(0.6);
+    }
+}
+
+TEST_F(HintsPanelTest, ASeenButtonThatStaysTappableDropsTheFocus) {
+    Engine::View& field = Box("field", {0, 450}, {300, 60});
+    field.AddComponent<Focusable>();
+    const struct { bool seeOneTime; bool focusKept; } cases[] = {{true, true}, {false, false}};
+    for (const auto& c : cases) {
+        panel->seeOneTime = c.seeOneTime;
+        presenter.events().SetSelected(&field);
+        panel->UpdateClue(0, Status::EnabledSeen);
+        EXPECT_EQ(presenter.events().selected() == &field, c.focusKept) << c.seeOneTime;
     }
 }
 
