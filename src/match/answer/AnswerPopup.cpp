@@ -2,6 +2,7 @@
 
 #include "engine/core/View.h"
 #include "engine/tween/Tweens.h"
+#include "match/controller/MatchColors.h"
 #include "match/records/Player.h"
 #include "widgets/CircleAlphaAlert.h"
 
@@ -51,14 +52,14 @@ void AnswerPopup::Hide() {
     Engine::Tweens::FadeGroup(*card, 0, kHideFadeSeconds);
 }
 
-Engine::Routine AnswerPopup::Configure(std::string answer, const Player* player) {
+Engine::Routine AnswerPopup::Configure(std::string answer, std::shared_ptr<const Player> player) {
     FillAnswer(answer);
     if (player != nullptr) FillPlayer(*player);
     co_await Engine::NextFrame();
 }
 
 void AnswerPopup::FillPlayer(const Player& player) {
-    const Engine::Color color{player.color.r, player.color.g, player.color.b, player.color.a};
+    const Engine::Color color = ToEngine(player.color);
     if (auto* name = textPlayerName.Get()) name->text = player.name;
     if (auto* ring = imagePlayerColor.Get()) ring->view().color = color;
     Engine::Image* avatar = imagePlayerAvatar.Get();
@@ -67,7 +68,8 @@ void AnswerPopup::FillPlayer(const Player& player) {
     // and always on one device, the default figure in the player's colour stands in.
     const bool hasAvatar = player.avatar != nullptr;
     if (avatar != nullptr) {
-        if (hasAvatar) avatar->sprite = player.avatar;
+        // Images draw pictures they never change; the record shares its avatar read-only.
+        if (hasAvatar) avatar->sprite = std::const_pointer_cast<Engine::Sprite>(player.avatar);
         avatar->view().SetActive(hasAvatar);
     }
     if (figure != nullptr) {

@@ -4,6 +4,7 @@
 // and the guesser's name, colour and avatar, and go out again when the turn changes. They are
 // views of the match scene that the controller shows, fills and hides, not managed popups.
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -13,12 +14,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-namespace Tavo {
-class CircleAlphaAlert;
-}
-
 namespace Tavo::Ludara {
 
+class CircleAlphaAlert;
 class Player;
 
 class AnswerPopup : public Engine::Component {
@@ -45,7 +43,7 @@ public:
     void Show();
     void Hide();
     // Fills the popup in its first step and ends in the next frame; start it on this component.
-    Engine::Routine Configure(std::string answer, const Player* player);
+    Engine::Routine Configure(std::string answer, std::shared_ptr<const Player> player);
     // Shown and not being taken out.
     bool isShowing() const { return isShowing_; }
 

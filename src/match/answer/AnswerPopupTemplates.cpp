@@ -11,12 +11,12 @@
 #include "match/answer/PopupRightAnswer.h"
 #include "match/answer/PopupWrongAnswer.h"
 #include "widgets/CircleAlphaAlert.h"
+#include "widgets/CircleAlphaAlertTemplate.h"
 
 namespace Tavo::Ludara {
 namespace {
 
 namespace Kit = Engine::GalleryKit;
-using Tavo::MakeCircleAlpha;
 
 constexpr float kBandHeight = 130;
 constexpr float kRingSize = 190;

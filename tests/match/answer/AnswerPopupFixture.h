@@ -10,6 +10,7 @@
 #include "match/answer/AnswerPopupTemplates.h"
 #include "match/answer/PopupRightAnswer.h"
 #include "match/answer/PopupWrongAnswer.h"
+#include "match/controller/MatchColors.h"
 #include "match/records/Player.h"
 
 namespace AnswerTesting {
@@ -23,8 +24,8 @@ class AnswerPopupTest : public EngineTesting::PresentationTest {
 public:
     static constexpr int kFramesPerSecond = 60;
 
-    Player ana = MakePlayer(0, "Ana", 2);
-    Player bruno = MakePlayer(1, "Bruno", 5);
+    std::shared_ptr<Player> ana = MakePlayer(0, "Ana", 2);
+    std::shared_ptr<Player> bruno = MakePlayer(1, "Bruno", 5);
     PopupRightAnswer* right = nullptr;
     PopupWrongAnswer* wrong = nullptr;
 
@@ -36,18 +37,16 @@ public:
         Frame();
     }
 
-    static Player MakePlayer(int seat, const std::string& name, std::size_t colour) {
-        return Player(seat, name, Player::Colors.at(colour));
+    static std::shared_ptr<Player> MakePlayer(int seat, const std::string& name, std::size_t colour) {
+        return std::make_shared<Player>(seat, name, Player::Colors.at(colour));
     }
-    static Engine::Color ColourOf(const Player& player) {
-        return {player.color.r, player.color.g, player.color.b, player.color.a};
-    }
+    static Engine::Color ColourOf(const std::shared_ptr<Player>& player) { return Tavo::Ludara::ToEngine(player->color); }
 
     void Seconds(float seconds) { Frame(static_cast<int>(seconds * kFramesPerSecond + 0.5f)); }
 
     // Configures as the controllers do: started on the popup, filled at once.
-    Engine::RoutineHandle Configure(AnswerPopup& popup, const std::string& answer, const Player& player) {
-        return popup.StartRoutine(popup.Configure(answer, &player));
+    Engine::RoutineHandle Configure(AnswerPopup& popup, const std::string& answer, std::shared_ptr<Player> player) {
+        return popup.StartRoutine(popup.Configure(answer, std::move(player)));
     }
 
     static Engine::View& Card(const AnswerPopup& popup) { return *popup.popup.Get(); }

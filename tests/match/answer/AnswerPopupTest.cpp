@@ -66,11 +66,11 @@ TEST_F(AnswerPopupTest, APlayerWithoutAvatarGetsTheDefaultFigureInTheirColour) {
 
 TEST_F(AnswerPopupTest, AnArrivedAvatarReplacesTheFigureAndNeverOutlivesItsPlayer) {
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
-    ana.avatar = Engine::Sprite::FromSurface(pixels);
-    ASSERT_NE(ana.avatar, nullptr);
+    ana->avatar = Engine::Sprite::FromSurface(pixels);
+    ASSERT_NE(ana->avatar, nullptr);
 
     Configure(*right, "Recife", ana);
-    EXPECT_EQ(right->imagePlayerAvatar->sprite, ana.avatar);
+    EXPECT_EQ(right->imagePlayerAvatar->sprite, ana->avatar);
     EXPECT_TRUE(right->imagePlayerAvatar->view().activeSelf());
     EXPECT_FALSE(right->bonecoDefault->view().activeSelf());
 
