@@ -75,19 +75,18 @@ void PlayerSnippet::UpdateStripPrefab() {
     if (background == nullptr || bubble == nullptr) return;
     const bool current = state.currentPlayer != nullptr && state.currentPlayer->idTavo == playerId;
     // A turn that comes back within half a second must not be faded out by the move it cut short.
-    Engine::Tweens::Kill(*background);
-    Engine::Tweens::Kill(*bubble);
+    for (Engine::Tween& move : turnTweens_) move.Kill();
+    turnTweens_.clear();
     if (!current) {
-        Engine::Tweens::AnchorPosY(*background, 0, kMoveTime);
-        Engine::Weak<Engine::View> fading = bubble;
-        Engine::Tweens::AnchorPosY(*bubble, 0, kMoveTime).OnComplete([fading] {
-            if (auto* view = fading.Get()) Engine::Tweens::FadeGroup(*view, 0, kStatusFadeTime);
-        });
+        turnTweens_.push_back(Engine::Tweens::AnchorPosY(*background, 0, kMoveTime));
+        turnTweens_.push_back(Engine::Tweens::AnchorPosY(*bubble, 0, kMoveTime).SetLink(*this).OnComplete([this] {
+            if (auto* view = statusImage.Get()) turnTweens_.push_back(Engine::Tweens::FadeGroup(*view, 0, kStatusFadeTime));
+        }));
         return;
     }
-    Engine::Tweens::AnchorPosY(*background, kBgCurrentY, kMoveTime);
-    Engine::Tweens::FadeGroup(*bubble, 1, kStatusFadeTime);
-    Engine::Tweens::AnchorPosY(*bubble, kStatusCurrentY, kMoveTime);
+    turnTweens_.push_back(Engine::Tweens::AnchorPosY(*background, kBgCurrentY, kMoveTime));
+    turnTweens_.push_back(Engine::Tweens::FadeGroup(*bubble, 1, kStatusFadeTime));
+    turnTweens_.push_back(Engine::Tweens::AnchorPosY(*bubble, kStatusCurrentY, kMoveTime));
     if (state.thisPlayer != nullptr && state.thisPlayer->idTavo == playerId) {
         if (statusText) statusText->text = kStatusMyTurn;
         bubble->color = kLocalStatusColor;

@@ -14,6 +14,7 @@
 #include "engine/core/Weak.h"
 #include "engine/math/Color.h"
 #include "engine/routine/Routine.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -93,6 +94,8 @@ private:
 
     Engine::Weak<BaseGameController> controller_;
     Engine::RoutineHandle statusReset_;
+    // The moves and fades of the last turn change, stopped by the next one.
+    std::vector<Engine::Tween> turnTweens_;
 };
 
 } // namespace Tavo::Ludara

@@ -140,6 +140,18 @@ TEST_F(PlayerStripTest, ATurnThatComesBackQuicklyKeepsItsStatusBubble) {
     EXPECT_NEAR(Card(kOther).statusImage->alphaGroup->alpha, 0, kTolerance);
 }
 
+TEST_F(PlayerStripTest, ATurnChangeDuringADropOutStillGreysTheCardFully) {
+    Seat(3, kLocal);
+    Fill();
+    PlayerOf(kOther).isDisconnected = true;
+    strip->UpdateDisconnectedPlayer(kOther);
+    Wait(0.2);
+    state->NextTurn(kOther);
+    strip->StripAnim(kOther);
+    Wait(0.5);
+    EXPECT_TRUE(Near(Card(kOther).bg->color, PlayerSnippet::kDisconnectedCardColor));
+}
+
 TEST_F(PlayerStripTest, TypingShowsUntilOneSecondAfterTheLastNotice) {
     struct Case {
         std::vector<double> notices;  // seconds after the first notice
