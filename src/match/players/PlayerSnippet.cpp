@@ -11,6 +11,7 @@
 #include "match/records/Player.h"
 
 namespace Tavo::Ludara {
+
 void PlayerSnippet::Awake() {
     if (auto* mark = disconnectImage.Get()) mark->localScale = Engine::Vec3{0, 0, 0};
 }
@@ -30,25 +31,33 @@ void PlayerSnippet::LoadPlayer(int id) {
     playerId = id;
     const std::shared_ptr<Player> player = OwnPlayer();
     if (player == nullptr) return;
-    const Engine::Color playerColor = ToEngine(player->color);
-    if (auto* tinted = color.Get()) tinted->color = playerColor;
-    if (player->avatar != nullptr && avatar) {
-        // Sprites never change once made, so the image may share the player's picture.
-        avatar->sprite = std::const_pointer_cast<Engine::Sprite>(player->avatar);
-        avatar->view().SetActive(true);
-        if (auto* figure = bonecoDefault.Get()) figure->SetActive(false);
-    } else if (auto* figure = bonecoDefault.Get()) {
-        figure->color = playerColor;
-    }
+    if (auto* tinted = color.Get()) tinted->color = ToEngine(player->color);
+    ShowAvatar(*player);
     if (nome) nome->text = player->name;
     UpdateStripPrefab();
     CreatePointBubbles(Controller()->gameState->maxPoints);
-    if (auto* rank = patentImage.Get()) {
-        const auto index = static_cast<std::size_t>(player->patent - 1);
-        const bool online = static_cast<bool>(openProfile);
-        if (online && player->patent >= 1 && index < patents.size()) rank->sprite = patents[index];
-        rank->view().SetActive(online);
+    ShowRank(*player);
+}
+
+void PlayerSnippet::ShowAvatar(const Player& player) {
+    if (player.avatar != nullptr && avatar) {
+        // Sprites never change once made, so the image may share the player's picture.
+        avatar->sprite = std::const_pointer_cast<Engine::Sprite>(player.avatar);
+        avatar->view().SetActive(true);
+        if (auto* figure = bonecoDefault.Get()) figure->SetActive(false);
+    } else if (auto* figure = bonecoDefault.Get()) {
+        figure->color = ToEngine(player.color);
     }
+}
+
+// Online only; a rank without a picture keeps the template's.
+void PlayerSnippet::ShowRank(const Player& player) {
+    Engine::Image* rank = patentImage.Get();
+    if (rank == nullptr) return;
+    const bool online = static_cast<bool>(openProfile);
+    const auto index = static_cast<std::size_t>(player.patent - 1);
+    if (online && player.patent >= 1 && index < patents.size()) rank->sprite = patents[index];
+    rank->view().SetActive(online);
 }
 
 void PlayerSnippet::CreatePointBubbles(int count) {

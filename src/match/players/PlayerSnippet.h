@@ -89,6 +89,8 @@ protected:
 private:
     BaseGameController* Controller();
     std::shared_ptr<Player> OwnPlayer();
+    void ShowAvatar(const Player& player);
+    void ShowRank(const Player& player);
     void CreatePointBubbles(int count);
     void ShowConnection(bool disconnected);
 
