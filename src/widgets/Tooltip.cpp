@@ -62,6 +62,8 @@ Tooltip* Tooltip::CreateTooltip(const std::string& tooltipMessage, const Engine:
 void Tooltip::SetUp(const std::string& message, const Engine::View& anchor, Engine::View& root) {
     if (auto* text = tooltipText.Get()) text->text = message;
     view().SetParent(root);
+    // Last child even when it was under the root already: the first child is the oldest.
+    view().SetAsLastSibling();
     view().localScale = Engine::Vec3::One();
     view().SetPosition(anchor.Position());
     Show(kShowSeconds);
