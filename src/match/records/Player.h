@@ -36,8 +36,9 @@ public:
         color = playerColor;
     }
 
+    // A count stops at 255 rather than wrapping to 0.
     void AddPowerUp(PowerUpType powerUp) {
-        if (std::uint8_t* count = CountOf(powerUp)) ++*count;
+        if (std::uint8_t* count = CountOf(powerUp); count != nullptr && *count < UINT8_MAX) ++*count;
     }
     // Never below 0.
     void RemovePowerUp(PowerUpType powerUp) {
