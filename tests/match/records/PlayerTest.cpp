@@ -68,6 +68,7 @@ TEST(Player, CardCountsChangeOnlyForTheirOwnKindAndNeverGoBelowZero) {
         {"add cancel", {0, 0, 0}, true, PowerUpType::CancelQuestion, {1, 0, 0}},
         {"add category", {1, 1, 1}, true, PowerUpType::ChooseCategory, {1, 2, 1}},
         {"add anytime", {0, 0, 4}, true, PowerUpType::AnytimeGuess, {0, 0, 5}},
+        {"add at the count's limit does not wrap", {255, 0, 0}, true, PowerUpType::CancelQuestion, {255, 0, 0}},
         {"add none", {1, 2, 3}, true, PowerUpType::None, {1, 2, 3}},
         {"add unknown number", {1, 2, 3}, true, unknown, {1, 2, 3}},
         {"remove cancel", {2, 1, 1}, false, PowerUpType::CancelQuestion, {1, 1, 1}},
