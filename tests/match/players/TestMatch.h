@@ -58,6 +58,10 @@ public:
 
     Tavo::Ludara::Player& PlayerOf(int id) { return *state->GetPlayer(id); }
 
+    // Frames without drawing (timing tests: the dimming circle is costly to draw while it grows).
+    void StopDrawing() { runtime.SetPresenter(nullptr); }
+    void ResumeDrawing() { runtime.SetPresenter(&presenter); }
+
     // Frames until `seconds` of game time have passed since the last call (on the 60 Hz clock).
     void Wait(double seconds) { Frame(static_cast<int>(seconds / kStep + 0.5)); }
 

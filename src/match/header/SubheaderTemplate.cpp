@@ -1,0 +1,124 @@
+#include "match/header/SubheaderTemplate.h"
+
+#include "engine/core/TemplateRegistry.h"
+#include "engine/core/View.h"
+#include "engine/gallery/GalleryKit.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Shape.h"
+#include "engine/ui/Text.h"
+#include "match/header/Subheader.h"
+#include "match/players/MatchIcons.h"
+#include "widgets/CircleAlphaAlert.h"
+#include "widgets/CircleAlphaAlertTemplate.h"
+
+namespace Tavo::Ludara::SubheaderTemplate {
+namespace {
+
+constexpr Engine::Vec2 kBannerSize{760, 110};
+constexpr Engine::Vec2 kStripSize{460, 72};
+// Wide enough to dim the screen around the grown banner.
+constexpr float kCircleDiameter = 700;
+
+Engine::View& Child(Engine::View& parent, const char* name, Engine::Vec2 position, Engine::Vec2 size) {
+    Engine::View& view = parent.CreateChild(name);
+    view.anchoredPosition = position;
+    view.sizeDelta = size;
+    return view;
+}
+
+Engine::Shape& Rounded(Engine::View& view, Engine::Color color, float radius) {
+    view.color = color;
+    auto& shape = view.AddComponent<Engine::Shape>();
+    shape.cornerRadius = radius;
+    shape.raycastTarget = false;
+    return shape;
+}
+
+Engine::Image& Picture(Engine::View& view, const std::shared_ptr<Engine::Sprite>& sprite) {
+    auto& image = view.AddComponent<Engine::Image>();
+    image.sprite = sprite;
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+Engine::Text& Caption(Engine::View& view, float fontSize, Engine::TextAlignH align) {
+    auto& text = view.AddComponent<Engine::Text>();
+    text.fontSize = fontSize;
+    text.bold = true;
+    text.alignH = align;
+    text.alignV = Engine::TextAlignV::Middle;
+    text.wrap = false;
+    text.raycastTarget = false;
+    return text;
+}
+
+// Drawn before the banner so that it slides out from under it.
+void ChosenCategoryStrip(Engine::View& root, Subheader& subheader) {
+    Engine::View& strip = Child(root, "bgCategoriaEscolhida", {0, 0}, kStripSize);
+    strip.pivot = {1, 0.5f};
+    strip.SetLocalPosition(Engine::Vec3{Subheader::kStripHiddenX, Subheader::kEndPos.y, 0});
+    Rounded(strip, Engine::GalleryKit::kPanel, 20);
+    Engine::View& icon = Child(strip, "categoriaEscolhidaIcon", {0, 0}, {52, 52});
+    icon.anchorMin = icon.anchorMax = {0, 0.5f};
+    icon.anchoredPosition = {36, 0};
+    Picture(icon, MatchIcons::Get("category_chosen"));
+    Engine::View& text = Child(strip, "categoriaEscolhidaText", {0, 0}, {kStripSize.x - 84, kStripSize.y - 8});
+    text.anchorMin = text.anchorMax = {0, 0.5f};
+    text.pivot = {0, 0.5f};
+    text.anchoredPosition = {68, 0};
+    // Two lines at most, so that a long nickname still fits the strip inside the screen.
+    auto& caption = Caption(text, 19, Engine::TextAlignH::Left);
+    caption.wrap = true;
+    caption.overflow = Engine::TextOverflow::Ellipsis;
+    subheader.categoriaEscolhidaText = caption;
+    subheader.categoriaEscolhidaIcon = icon;
+    subheader.bgCategoriaEscolhida = strip;
+}
+
+void PremiumBadge(Engine::View& panel, Subheader& subheader) {
+    Engine::View& badge = Child(panel, "panelPremium", {0, 0}, {240, 64});
+    Picture(badge, MatchIcons::Get("premium_badge"));
+    Engine::View& word = Child(badge, "Text", {0, 0}, {200, 40});
+    word.color = Engine::GalleryKit::kNavy;
+    Caption(word, 24, Engine::TextAlignH::Center).text = "PREMIUM";
+    subheader.panelPremium = badge;
+}
+
+void Banner(Engine::View& root, Subheader& subheader) {
+    Engine::View& panel = Child(root, "panelCategory", {0, 0}, kBannerSize);
+    PremiumBadge(panel, subheader);
+    Engine::View& rim = Child(panel, "Rim", {0, 0}, kBannerSize);
+    Rounded(rim, Engine::GalleryKit::kOrange, 30);
+    Engine::View& face = Child(panel, "Face", {0, 0}, kBannerSize - Engine::Vec2{10, 10});
+    Rounded(face, Engine::GalleryKit::kNavy, 26);
+    Engine::View& icon = Child(face, "categoriaIcon", {0, 0}, {86, 86});
+    icon.anchorMin = icon.anchorMax = {0, 0.5f};
+    icon.anchoredPosition = {70, 0};
+    subheader.categoriaIcon = Picture(icon, nullptr);
+    Engine::View& text = Child(face, "categoryText", {44, 0}, {kBannerSize.x - 200, kBannerSize.y});
+    subheader.categoryText = Caption(text, 48, Engine::TextAlignH::Center);
+    subheader.panelCategory = panel;
+}
+
+} // namespace
+
+void Build(Engine::View& root) {
+    root.sizeDelta = {0, 0};
+    auto& subheader = root.AddComponent<Subheader>();
+    subheader.vetorAno = MatchIcons::Get("category_year");
+    subheader.vetorCoisa = MatchIcons::Get("category_thing");
+    subheader.vetorLugar = MatchIcons::Get("category_place");
+    subheader.vetorPessoa = MatchIcons::Get("category_person");
+
+    ChosenCategoryStrip(root, subheader);
+    // Behind the banner, centred where the banner grows.
+    CircleAlphaAlert& circle = MakeCircleAlpha(root);
+    circle.view().sizeDelta = {kCircleDiameter, kCircleDiameter};
+    subheader.circleAlpha = circle;
+    Banner(root, subheader);
+}
+
+void Register(Engine::TemplateRegistry& templates) { templates.Register(Subheader::kTemplateName, &Build); }
+
+} // namespace Tavo::Ludara::SubheaderTemplate
