@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/gallery/GalleryKit.h"
 #include "engine/tween/Tweens.h"
 #include "match/header/GameHeader.h"
 #include "match/header/GameHeaderTemplate.h"
@@ -53,7 +54,14 @@ TEST_F(MatchTopLookTest, MidRoundAtFullHd) {
     strip->StripAnim(20);
     Engine::Tweens::AnchorPosY(strip->view(), -183, 0.4f).SetEase(Engine::Ease::InOutQuad);
     StopDrawing();  // the way there is read by the subheader's and the strip's own tests
-    Wait(5);
+    Wait(1.5);
+    ResumeDrawing();
+    Frame();  // the banner large in the middle, the dimming circle behind it
+    ASSERT_TRUE(target->SavePng(std::string(LUDARA_BINARY_DIR) + "/match_top_banner.png"));
+    EXPECT_TRUE(Close(PixelAt(CentreOf(*subheader->panelCategory.Get()) + Engine::Vec2{0, 70}), Engine::GalleryKit::kNavy))
+        << "the grown banner's face";
+    StopDrawing();
+    Wait(3.5);
     strip->UpdateDisconnectedPlayerReconnect();
     strip->UpdatePointsDisconnect();
     strip->UpdateSnippetStatus();
