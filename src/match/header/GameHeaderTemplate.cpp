@@ -25,10 +25,7 @@ Engine::View& IconButton(Engine::View& bar, const char* name, float fromRight, c
     button.AddComponent<Engine::Button>();
     Engine::View& picture = button.CreateChild("Icon");
     picture.sizeDelta = {kButtonSize - 22, kButtonSize - 22};
-    auto& image = picture.AddComponent<Engine::Image>();
-    image.sprite = MatchIcons::Get(icon);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
+    MatchIcons::AddPicture(picture, MatchIcons::Get(icon));
     return button;
 }
 

@@ -34,14 +34,6 @@ Engine::Shape& Rounded(Engine::View& view, Engine::Color color, float radius) {
     return shape;
 }
 
-Engine::Image& Picture(Engine::View& view, const std::shared_ptr<Engine::Sprite>& sprite) {
-    auto& image = view.AddComponent<Engine::Image>();
-    image.sprite = sprite;
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
-
 Engine::Text& Caption(Engine::View& view, float fontSize, Engine::TextAlignH align) {
     auto& text = view.AddComponent<Engine::Text>();
     text.fontSize = fontSize;
@@ -62,7 +54,7 @@ void ChosenCategoryStrip(Engine::View& root, Subheader& subheader) {
     Engine::View& icon = Child(strip, "categoriaEscolhidaIcon", {0, 0}, {52, 52});
     icon.anchorMin = icon.anchorMax = {0, 0.5f};
     icon.anchoredPosition = {36, 0};
-    Picture(icon, MatchIcons::Get("category_chosen"));
+    MatchIcons::AddPicture(icon, MatchIcons::Get("category_chosen"));
     Engine::View& text = Child(strip, "categoriaEscolhidaText", {0, 0}, {kStripSize.x - 84, kStripSize.y - 8});
     text.anchorMin = text.anchorMax = {0, 0.5f};
     text.pivot = {0, 0.5f};
@@ -78,7 +70,7 @@ void ChosenCategoryStrip(Engine::View& root, Subheader& subheader) {
 
 void PremiumBadge(Engine::View& panel, Subheader& subheader) {
     Engine::View& badge = Child(panel, "panelPremium", {0, 0}, {240, 64});
-    Picture(badge, MatchIcons::Get("premium_badge"));
+    MatchIcons::AddPicture(badge, MatchIcons::Get("premium_badge"));
     Engine::View& word = Child(badge, "Text", {0, 0}, {200, 40});
     word.color = Engine::GalleryKit::kNavy;
     Caption(word, 24, Engine::TextAlignH::Center).text = "PREMIUM";
@@ -95,7 +87,7 @@ void Banner(Engine::View& root, Subheader& subheader) {
     Engine::View& icon = Child(face, "categoriaIcon", {0, 0}, {86, 86});
     icon.anchorMin = icon.anchorMax = {0, 0.5f};
     icon.anchoredPosition = {70, 0};
-    subheader.categoriaIcon = Picture(icon, nullptr);
+    subheader.categoriaIcon = MatchIcons::AddPicture(icon, nullptr);
     Engine::View& text = Child(face, "categoryText", {44, 0}, {kBannerSize.x - 200, kBannerSize.y});
     subheader.categoryText = Caption(text, 48, Engine::TextAlignH::Center);
     subheader.panelCategory = panel;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/View.h"
 #include "platform/core/AssetFolder.h"
 
 namespace Tavo::Ludara {
@@ -21,6 +22,14 @@ std::vector<std::shared_ptr<Engine::Sprite>> MatchIcons::Patents() {
     std::vector<std::shared_ptr<Engine::Sprite>> patents;
     for (int rank = 1; rank <= kPatentCount; ++rank) patents.push_back(Get("patente_" + std::to_string(rank)));
     return patents;
+}
+
+Engine::Image& MatchIcons::AddPicture(Engine::View& view, std::shared_ptr<Engine::Sprite> sprite) {
+    auto& image = view.AddComponent<Engine::Image>();
+    image.sprite = std::move(sprite);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
 }
 
 } // namespace Tavo::Ludara

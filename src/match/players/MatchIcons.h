@@ -8,7 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+
+namespace Engine {
+class View;
+}
 
 namespace Tavo::Ludara {
 
@@ -18,6 +23,9 @@ public:
     static std::shared_ptr<Engine::Sprite> Get(std::string_view name);
     // The rank pictures in rank order: rank r at position r - 1.
     static std::vector<std::shared_ptr<Engine::Sprite>> Patents();
+    // Adds an image that shows `sprite` whole (aspect kept) and lets taps through to the views
+    // below, the way every icon of the match screen is drawn.
+    static Engine::Image& AddPicture(Engine::View& view, std::shared_ptr<Engine::Sprite> sprite);
 
     static constexpr int kPatentCount = 9;
 };

@@ -28,13 +28,7 @@ Engine::View& Child(Engine::View& parent, const char* name, Engine::Vec2 anchor,
     return view;
 }
 
-Engine::Image& Picture(Engine::View& view, const char* icon) {
-    auto& image = view.AddComponent<Engine::Image>();
-    image.sprite = MatchIcons::Get(icon);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
+Engine::Image& Picture(Engine::View& view, const char* icon) { return MatchIcons::AddPicture(view, MatchIcons::Get(icon)); }
 
 Engine::Text& Label(Engine::View& view, float fontSize, Engine::TextAlignH align) {
     auto& text = view.AddComponent<Engine::Text>();
