@@ -291,6 +291,9 @@ TEST_F(PlayerStripTest, WithoutAnAvatarTheDefaultFigureWearsThePlayersColour) {
     EXPECT_TRUE(plain.bonecoDefault->activeSelf());
     EXPECT_FALSE(plain.avatar->view().activeSelf());
     EXPECT_TRUE(Near(plain.bonecoDefault->color, Tavo::Ludara::ToEngine(PlayerOf(kLocal).color)));
+    PlayerOf(kLocal).avatar = Tavo::Ludara::MatchIcons::Get("category_place");
+    Wait(0.5);
+    EXPECT_TRUE(plain.bonecoDefault->activeSelf()) << "a picture that arrives later leaves the card as it was";
 
     const PlayerSnippet& pictured = Card(kOther);
     EXPECT_FALSE(pictured.bonecoDefault->activeSelf());
