@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +24,14 @@ public:
     void Wait(double seconds) { Frame(static_cast<int>(seconds / kStep + 0.5)); }
 };
 
-TEST_F(SmallWidgetsTest, CircleGrowsAndFadesInOnShowAndOutOnHide) {
+// Scale, fade and turn of the circle are state: checked without drawing anything.
+class CircleTest : public EngineTesting::EngineTest {
+public:
+    void Wait(double seconds) { runner.RunFrames(static_cast<std::uint64_t>(seconds / kStep + 0.5)); }
+    void Frame() { runner.RunFrames(1); }
+};
+
+TEST_F(CircleTest, CircleGrowsAndFadesInOnShowAndOutOnHide) {
     CircleAlphaAlert& circle = MakeCircleAlpha(MakeView("Popup"));
     circle.size = {1.5f, 1.5f, 1};
     Frame();
@@ -41,7 +49,7 @@ TEST_F(SmallWidgetsTest, CircleGrowsAndFadesInOnShowAndOutOnHide) {
     EXPECT_FLOAT_EQ(circle.view().alphaGroup->alpha, 0.0f);
 }
 
-TEST_F(SmallWidgetsTest, CircleShownDuringAHideEndsShown) {
+TEST_F(CircleTest, CircleShownDuringAHideEndsShown) {
     CircleAlphaAlert& circle = MakeCircleAlpha(MakeView("Popup"));
     Frame();
     circle.Show();
@@ -54,7 +62,7 @@ TEST_F(SmallWidgetsTest, CircleShownDuringAHideEndsShown) {
     EXPECT_FLOAT_EQ(circle.view().alphaGroup->alpha, 1.0f);
 }
 
-TEST_F(SmallWidgetsTest, CircleTurnsThirtySixDegreesAStepAndStartsOverWhenEnabledAgain) {
+TEST_F(CircleTest, CircleTurnsThirtySixDegreesAStepAndStartsOverWhenEnabledAgain) {
     CircleAlphaAlert& circle = MakeCircleAlpha(MakeView("Popup"));
     Frame();
     Wait(0.25);
@@ -69,7 +77,7 @@ TEST_F(SmallWidgetsTest, CircleTurnsThirtySixDegreesAStepAndStartsOverWhenEnable
     EXPECT_NEAR(circle.view().localEulerAngles.z, 9, 1.5);
 }
 
-TEST_F(SmallWidgetsTest, CircleSegmentsAlternateBetweenEvenAndOddColours) {
+TEST_F(CircleTest, CircleSegmentsAlternateBetweenEvenAndOddColours) {
     CircleAlphaAlert& circle = MakeCircleAlpha(MakeView("Popup"));
     circle.evenColor = Engine::Color::FromBytes(10, 20, 30, 40);
     circle.oddColor = Engine::Color::FromBytes(200, 100, 50, 25);
@@ -89,8 +97,9 @@ TEST_F(SmallWidgetsTest, CircleDrawsTwentyWedgesInAlternateColours) {
     circle.evenColor = Engine::Color::FromBytes(250, 30, 30);
     circle.oddColor = Engine::Color::FromBytes(30, 30, 250);
     circle.SetColors();
+    circle.showSpeed = 0.05f;
     circle.Show();
-    Wait(0.9);
+    Wait(0.1);
     // Round a ring of 360 points, the drawn colour changes once at every wedge's edge.
     int changes = 0;
     int unclear = 0;
