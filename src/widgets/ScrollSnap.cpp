@@ -23,6 +23,9 @@ void ScrollSnap::Awake() {
 }
 
 void ScrollSnap::Start() {
+    // A scroll area set up in code may get its content after this component woke.
+    if (!scrollRect) scrollRect = GetComponent<Engine::ScrollRect>();
+    if (!content && scrollRect) content = scrollRect->content;
     if (const Engine::View* area = content.Get()) {
         if (const auto* grid = area->GetComponent<Engine::GridLayoutGroup>()) cellSize = grid->cellSize;
     }
