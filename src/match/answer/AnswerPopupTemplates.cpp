@@ -109,7 +109,12 @@ void BuildPopup(Engine::View& root, AnswerPopup& popup, Engine::Color band, Engi
     root.anchorMax = {1, 1};
     root.sizeDelta = {0, 0};
     popup.alphaBg = &MakeDimmingLayer(root);
-    popup.circleAlpha = &MakeCircleAlpha(root);
+    // Soft orange rays turning behind the card, between the dimmed match and the popup.
+    CircleAlphaAlert& circle = MakeCircleAlpha(root);
+    circle.oddColor = AnswerPopupTemplates::kRayColor;
+    circle.evenColor = Engine::Color{0, 0, 0, 0};
+    circle.SetColors();
+    popup.circleAlpha = &circle;
     Engine::Text& heading = MakeCard(root, popup, band);
     *title = &heading;
 }

@@ -23,6 +23,7 @@ struct AnswerPopupTemplates {
 
     static constexpr Engine::Color kRightColor = Engine::Color::FromBytes(62, 182, 52);
     static constexpr Engine::Color kWrongColor = Engine::Color::FromBytes(182, 52, 52);
+    static constexpr Engine::Color kRayColor = Engine::Color::FromBytes(252, 127, 23, 46);
 
     static void Register(Engine::TemplateRegistry& registry);
     static void BuildRight(Engine::View& root);

@@ -70,8 +70,6 @@ TEST_F(MatchScreenLookTest, TheWrongAnswerPopupOverTheMatch) {
     const Engine::Vec2 card = CentreOf(*wrong->popup.Get());
     EXPECT_TRUE(Near(PixelAt(card + Engine::Vec2{400, 0}), Engine::GalleryKit::kPanel));
     EXPECT_TRUE(Near(PixelAt(card + Engine::Vec2{400, 260}), Tavo::Ludara::AnswerPopupTemplates::kWrongColor));
-    // The match behind is dimmed to 75/255 of its brightness.
-    EXPECT_TRUE(Near(PixelAt({-900, 500}), Engine::Color::FromBytes(0, 52, 82), 1 - 180.0f / 255));
 }
 
 } // namespace
