@@ -164,8 +164,17 @@ void SdlPainter::DrawTriangles(std::span<const Vertex> vertices, std::span<const
         SDL_SetTextureAlphaMod(sdlTexture, 255);
     }
     SetDrawBlend(SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, sdlTexture, scratch_.data(), static_cast<int>(scratch_.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    // A pixel of margin keeps edges that lie on the frame's border exactly as they were.
+    const SDL_FRect bounds{-1, -1, mapping_.pixelSize.x + 2, mapping_.pixelSize.y + 2};
+    if (TriangleClipper::Inside(scratch_, bounds)) {
+        SDL_RenderGeometry(renderer_, sdlTexture, scratch_.data(), static_cast<int>(scratch_.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        return;
+    }
+    clipper_.Clip(scratch_, indices, bounds);
+    if (clipper_.indices().empty()) return;
+    SDL_RenderGeometry(renderer_, sdlTexture, clipper_.vertices().data(), static_cast<int>(clipper_.vertices().size()),
+                       clipper_.indices().data(), static_cast<int>(clipper_.indices().size()));
 }
 
 void SdlPainter::PushClip(CanvasRect rect) {

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/TriangleClipper.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Painter.h"
 
@@ -68,6 +69,7 @@ private:
     std::uint64_t texturesCreated_ = 0;
     std::unordered_map<TextureKey, Cached, KeyHash> textures_;
     std::vector<SDL_Vertex> scratch_;
+    TriangleClipper clipper_;
     std::vector<SDL_Rect> clips_;
     SDL_BlendMode drawBlend_ = SDL_BLENDMODE_BLEND;
 };
