@@ -13,12 +13,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "match/records/CategoryType.h"
 
 namespace Tavo::Ludara {
 
 class BaseGameController;
 class CircleAlphaAlert;
-enum class CategoryType : unsigned char;
 
 class Subheader : public Engine::Component {
 public:
