@@ -1,0 +1,25 @@
+#include "app/scenes/SceneManager.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/View.h"
+
+namespace Tavo::Ludara {
+
+SceneManager& SceneManager::instance() {
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    if (auto* manager = runtime.FindObjectOfType<SceneManager>()) return *manager;
+    Engine::View& view = runtime.CreateView(std::string(kManagerName));
+    runtime.DontDestroyOnLoad(view);
+    return view.AddComponent<SceneManager>();
+}
+
+void SceneManager::ChangeScene(std::string_view sceneName, bool addOnHistoric) {
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    runtime.SetTimeScale(1);
+    // An unknown scene is logged by the loader and changes nothing, the history included.
+    if (!runtime.scenes().Load(sceneName)) return;
+    if (addOnHistoric) scenesHistoric.emplace_back(sceneName);
+}
+
+} // namespace Tavo::Ludara
