@@ -1,5 +1,6 @@
 #include "app/startup/ClientOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <tuple>
 #include <utility>
@@ -8,6 +9,9 @@
 
 namespace Tavo::Ludara {
 namespace {
+
+// One colour of the match table each.
+constexpr std::size_t kMaxLocalPlayers = 6;
 
 std::optional<int> ParseCount(std::string_view text) {
     int value = 0;
@@ -36,6 +40,24 @@ std::optional<std::pair<int, int>> ParseSize(std::optional<std::string_view> tex
     auto fits = [](std::optional<int> side) { return side && *side >= 320 && *side <= 7680; };
     if (!fits(width) || !fits(height)) return std::nullopt;
     return std::pair{*width, *height};
+}
+
+// "Ana,Beto,Caio": names separated by commas, none empty once trimmed of spaces.
+std::optional<std::vector<std::string>> ParsePlayers(std::optional<std::string_view> text) {
+    if (!text) return std::nullopt;
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start <= text->size()) {
+        const std::size_t comma = std::min(text->find(',', start), text->size());
+        std::string_view name = text->substr(start, comma - start);
+        const std::size_t first = name.find_first_not_of(' ');
+        if (first == std::string_view::npos) return std::nullopt;
+        name = name.substr(first, name.find_last_not_of(' ') - first + 1);
+        names.emplace_back(name);
+        start = comma + 1;
+    }
+    if (names.size() > kMaxLocalPlayers) return std::nullopt;
+    return names;
 }
 
 } // namespace
@@ -92,9 +114,28 @@ ParsedOptions ParseClientOptions(const std::vector<std::string_view>& args) {
             const auto name = value();
             if (!name || name->empty()) return UsageError{"--scene needs a scene name"};
             options.firstScene = std::string(*name);
+        } else if (arg == "--local-match") {
+            const auto file = value();
+            if (!file || file->empty()) return UsageError{"--local-match needs a deck file"};
+            options.localMatchDeck = std::filesystem::path(*file);
+        } else if (arg == "--players") {
+            auto names = ParsePlayers(value());
+            if (!names) return UsageError{"--players needs 1 to " + std::to_string(kMaxLocalPlayers) + " names separated by commas"};
+            options.localMatchPlayers = std::move(*names);
+        } else if (arg == "--seed") {
+            const auto text = value();
+            std::uint32_t seed = 0;
+            const auto [end, error] = text ? std::from_chars(text->data(), text->data() + text->size(), seed)
+                                           : std::from_chars_result{nullptr, std::errc::invalid_argument};
+            if (error != std::errc() || end != text->data() + text->size()) return UsageError{"--seed needs a whole number"};
+            options.seed = seed;
         } else {
             return UsageError{"unknown option: " + std::string(arg)};
         }
+    }
+    if (!options.localMatchPlayers.empty() && !options.localMatchDeck) return UsageError{"--players works only with --local-match"};
+    if (options.localMatchDeck && (options.firstScene || options.gallery)) {
+        return UsageError{"--local-match opens its own scene (no --scene or --gallery with it)"};
     }
     if (options.screenshotFile && !options.headless) return UsageError{"--screenshot works only with --headless"};
     return options;
@@ -113,6 +154,9 @@ std::string ClientUsage() {
            "  --script FILE     run automation commands from FILE (- for standard input)\n"
            "  --automation-port PORT  take automation commands over TCP on 127.0.0.1\n"
            "  --scene NAME      start in this scene\n"
+           "  --local-match DECKFILE  open a same-device match on a stored deck file\n"
+           "  --players \"A,B\"   the players of --local-match, in seat order (default Jogador 1, Jogador 2)\n"
+           "  --seed N          seed the same-device match's draws (replays a scripted match)\n"
            "  --help            this text\n";
 }
 

@@ -37,6 +37,12 @@ struct ClientOptions {
     std::optional<std::uint16_t> automationPort;
     // --scene NAME: the first scene instead of the client's own.
     std::optional<std::string> firstScene;
+    // --local-match DECKFILE: open a same-device match on that deck file at once.
+    std::optional<std::filesystem::path> localMatchDeck;
+    // --players "A,B,C": the seated players of --local-match, in seat order (empty: two default names).
+    std::vector<std::string> localMatchPlayers;
+    // --seed N: the seed of the same-device draws, so that a scripted match plays the same way again.
+    std::optional<std::uint32_t> seed;
 };
 
 struct UsageError {

@@ -1,0 +1,51 @@
+// The command-line options of the same-device quick start.
+#include <gtest/gtest.h>
+
+#include "app/startup/ClientOptions.h"
+
+namespace Tavo::Ludara {
+namespace {
+
+TEST(LocalMatchOptions, DeckPlayersAndSeedAreRead) {
+    const ParsedOptions parsed =
+        ParseClientOptions({"--local-match", "decks/12", "--players", "Ana, Beto ,Caio Prado", "--seed", "4294967295"});
+    const auto* options = std::get_if<ClientOptions>(&parsed);
+    ASSERT_NE(options, nullptr) << std::get<UsageError>(parsed).message;
+    EXPECT_EQ(options->localMatchDeck, std::filesystem::path("decks/12"));
+    EXPECT_EQ(options->localMatchPlayers, (std::vector<std::string>{"Ana", "Beto", "Caio Prado"}));
+    EXPECT_EQ(options->seed, 4294967295u);
+
+    const ParsedOptions alone = ParseClientOptions({"--local-match", "d", "--players", "Ana"});
+    ASSERT_NE(std::get_if<ClientOptions>(&alone), nullptr);
+    EXPECT_EQ(std::get<ClientOptions>(alone).localMatchPlayers, std::vector<std::string>{"Ana"});
+}
+
+TEST(LocalMatchOptions, BadValuesAreUsageErrors) {
+    struct Case {
+        std::vector<std::string_view> args;
+        const char* messagePart;
+    };
+    const Case cases[] = {
+        {{"--local-match"}, "--local-match needs a deck file"},
+        {{"--local-match", "d", "--players"}, "--players needs 1 to 6 names"},
+        {{"--local-match", "d", "--players", "Ana,,Beto"}, "--players needs 1 to 6 names"},
+        {{"--local-match", "d", "--players", "Ana, "}, "--players needs 1 to 6 names"},
+        {{"--local-match", "d", "--players", "A,B,C,D,E,F,G"}, "--players needs 1 to 6 names"},
+        {{"--players", "Ana"}, "--players works only with --local-match"},
+        {{"--local-match", "d", "--scene", "Gallery"}, "--local-match opens its own scene"},
+        {{"--local-match", "d", "--gallery"}, "--local-match opens its own scene"},
+        {{"--seed"}, "--seed needs a whole number"},
+        {{"--seed", "-3"}, "--seed needs a whole number"},
+        {{"--seed", "12x"}, "--seed needs a whole number"},
+        {{"--seed", "4294967296"}, "--seed needs a whole number"},
+    };
+    for (const Case& c : cases) {
+        const ParsedOptions parsed = ParseClientOptions(c.args);
+        const auto* error = std::get_if<UsageError>(&parsed);
+        ASSERT_NE(error, nullptr) << c.messagePart;
+        EXPECT_NE(error->message.find(c.messagePart), std::string::npos) << error->message;
+    }
+}
+
+} // namespace
+} // namespace Tavo::Ludara
