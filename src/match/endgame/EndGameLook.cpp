@@ -1,0 +1,65 @@
+#include "match/endgame/EndGameLook.h"
+
+#include "engine/core/View.h"
+#include "engine/ui/Image.h"
+#include "match/players/MatchIcons.h"
+
+namespace Tavo::Ludara::EndGameLook {
+
+Engine::View& Child(Engine::View& parent, const std::string& name, Engine::Vec2 anchor, Engine::Vec2 position,
+                    Engine::Vec2 size) {
+    Engine::View& view = parent.CreateChild(name);
+    view.anchorMin = view.anchorMax = anchor;
+    view.anchoredPosition = position;
+    view.sizeDelta = size;
+    return view;
+}
+
+Engine::View& Fill(Engine::View& parent, const std::string& name, float inset) {
+    Engine::View& view = parent.CreateChild(name);
+    view.anchorMin = {0, 0};
+    view.anchorMax = {1, 1};
+    view.sizeDelta = {-2 * inset, -2 * inset};
+    return view;
+}
+
+Engine::Shape& AddShape(Engine::View& view, Engine::Color color, Engine::Shape::Kind kind, float radius) {
+    view.color = color;
+    auto& shape = view.AddComponent<Engine::Shape>();
+    shape.kind = kind;
+    shape.cornerRadius = radius;
+    shape.raycastTarget = false;
+    return shape;
+}
+
+Engine::Text& AddLabel(Engine::View& view, const std::string& text, float fontSize, Engine::TextAlignH align) {
+    auto& label = view.AddComponent<Engine::Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.bold = true;
+    label.alignH = align;
+    label.alignV = Engine::TextAlignV::Middle;
+    label.wrap = false;
+    label.overflow = Engine::TextOverflow::Ellipsis;
+    label.raycastTarget = false;
+    return label;
+}
+
+Engine::Image& AddIcon(Engine::View& view, const char* icon) { return MatchIcons::AddPicture(view, MatchIcons::Get(icon)); }
+
+Figure AddFigure(Engine::View& parent, Engine::Vec2 anchor, Engine::Vec2 position, float diameter,
+                 const std::string& ringName, const std::string& figureName, const std::string& avatarName) {
+    Engine::View& ring = Child(parent, ringName, anchor, position, {diameter, diameter});
+    AddShape(ring, Engine::Color::White(), Engine::Shape::Kind::Circle);
+    const float inner = diameter * 0.86f;
+    Engine::View& well = Child(ring, "Well", {0.5f, 0.5f}, {0, 0}, {inner, inner});
+    AddShape(well, kWell, Engine::Shape::Kind::Circle);
+    Engine::View& figure = Child(well, figureName, {0.5f, 0.5f}, {0, -inner * 0.04f}, {inner * 0.6f, inner * 0.65f});
+    AddIcon(figure, "player_default");
+    Engine::View& picture = Child(well, avatarName, {0.5f, 0.5f}, {0, 0}, {inner * 0.7f, inner * 0.7f});
+    Engine::Image& avatar = AddIcon(picture, "player_default");
+    picture.SetActive(false);
+    return {&ring, &figure, &avatar};
+}
+
+} // namespace Tavo::Ludara::EndGameLook

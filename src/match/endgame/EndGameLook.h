@@ -1,0 +1,46 @@
+#pragma once
+// The colours and small view builders shared by the scoreboard's templates, in the match
+// screen's look (navy panels, orange accent, white DejaVu text).
+
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "engine/ui/Shape.h"
+#include "engine/ui/Text.h"
+
+namespace Engine {
+class Image;
+class View;
+} // namespace Engine
+
+namespace Tavo::Ludara::EndGameLook {
+
+inline constexpr Engine::Color kNavy = Engine::Color::FromBytes(0, 52, 82);
+inline constexpr Engine::Color kPanel = Engine::Color::FromBytes(9, 70, 106);
+inline constexpr Engine::Color kWell = Engine::Color::FromBytes(0, 36, 58);
+inline constexpr Engine::Color kOrange = Engine::Color::FromBytes(252, 127, 23);
+
+// A child anchored at `anchor` of its parent, its centre `position` canvas units from there.
+Engine::View& Child(Engine::View& parent, const std::string& name, Engine::Vec2 anchor, Engine::Vec2 position,
+                    Engine::Vec2 size);
+// A child filling its parent less `inset` on every side.
+Engine::View& Fill(Engine::View& parent, const std::string& name, float inset);
+// A rounded panel (or a circle) drawn on the view, which does not catch taps.
+Engine::Shape& AddShape(Engine::View& view, Engine::Color color, Engine::Shape::Kind kind, float radius = 16);
+// A one-line text that does not catch taps; too long a text ends in an ellipsis.
+Engine::Text& AddLabel(Engine::View& view, const std::string& text, float fontSize, Engine::TextAlignH align);
+// An icon of the match screen, whole and aspect kept, that lets taps through.
+Engine::Image& AddIcon(Engine::View& view, const char* icon);
+
+// A player's figure: a ring in the player's colour (named `ringName`) around a dark well holding
+// the default figure (`figureName`) and the avatar picture (`avatarName`, hidden at first).
+struct Figure {
+    Engine::View* ring;
+    Engine::View* figure;
+    Engine::Image* avatar;
+};
+Figure AddFigure(Engine::View& parent, Engine::Vec2 anchor, Engine::Vec2 position, float diameter,
+                 const std::string& ringName, const std::string& figureName, const std::string& avatarName);
+
+} // namespace Tavo::Ludara::EndGameLook
