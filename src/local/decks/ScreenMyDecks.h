@@ -1,0 +1,102 @@
+#pragma once
+// The deck list of same-device matches. It fetches the catalogue from the deck host, downloads
+// every listed deck the device does not hold yet, keeps both in the data folder for offline use
+// and shows one ItemDeck card per catalogue entry in a horizontal list, the playable ones first.
+// The catalogue routine runs when the screen starts, on Init(), and whenever the application
+// regains focus; each run rebuilds `decks` and the list from scratch (a run still going is
+// stopped first, its downloads cancelled).
+//
+// Choosing a deck: tapping a playable card raises `deckChosen` with that deck. The mode-choice
+// screen subscribes to it to take the deck as its `currentDeck` and show its players panel;
+// where nobody subscribes (the main menu's copy of this screen) the tap does nothing more.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Weak.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Text.h"
+#include "engine/widgets/ScrollRect.h"
+#include "local/records/Deck.h"
+#include "local/records/DeckInfo.h"
+#include "platform/core/Event.h"
+
+namespace Platform::Http {
+class HttpClient;
+}
+
+namespace Tavo::Ludara {
+
+class ScreenMyDecks : public Engine::Component {
+public:
+    static constexpr const char* DECKS_FOLDER_NAME = "decks/";
+    static constexpr const char* DECKSINFO_FILE_NAME = "decksinfo";
+    // The catalogue's path on the deck host.
+    static constexpr const char* CATALOGUE_PATH = "decks/info";
+    // Space between two cards of the list, in canvas units.
+    static constexpr float kCardSpacing = 36;
+    // Least space between the list's ends and its first and last card.
+    static constexpr float kListEdge = 24;
+    static constexpr float kArrowSeconds = 0.3f;
+    static constexpr const char* kTextNoDecks = "NENHUM BARALHO DISPONÍVEL";
+
+    // Set in the template.
+    std::string itemDeckTemplate = "ItemDeck";
+    Engine::Weak<Engine::Text> textStatus;
+    Engine::Weak<Engine::ScrollRect> scrollRect;
+    // The list's content: it holds the cards in a row and its size fitter keeps it as wide as they are.
+    Engine::Weak<Engine::View> scrollviewContent;
+    // The login panel embedded in the screen; set by the login screen's builder once that exists.
+    Engine::Weak<Engine::View> loginPanel;
+
+    // The decks loaded by the last run, in catalogue order.
+    std::vector<Tavo::Ludara::Deck> decks;
+    // The catalogue of the last run, playable entries first once the list is built.
+    std::vector<DeckInfo> deckInfos;
+
+    // Raised with the deck of a playable card that was tapped.
+    Platform::Event<const Tavo::Ludara::Deck&> deckChosen;
+
+    ScreenMyDecks();
+    ~ScreenMyDecks() override;
+
+    // The file of deck `id`, on the host and in the data folder: "decks/" followed by the number.
+    static std::string DeckPath(int id);
+
+    // Runs the catalogue routine again.
+    void Init();
+    // The arrows beside the list: one card to the left or right, nothing at that end.
+    void OnClickArrow(bool isLeft);
+    // A tap on the login panel's background.
+    void OnClickAlphaLogin();
+    // For a card whose deck is not stored while nobody is logged in.
+    void ShowLoginPanel();
+    // The first loaded deck with that number, or null.
+    const Tavo::Ludara::Deck* FindLoadedDeck(int id) const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+    void OnApplicationFocus(bool hasFocus) override;
+
+private:
+    Engine::Routine CatalogueRoutine();
+    Engine::Routine FetchCatalogue();
+    Engine::Routine LoadDecks();
+    Engine::Routine DownloadDeck(DeckInfo entry);
+    void UseStoredCatalogue();
+    std::optional<Tavo::Ludara::Deck> LoadStoredDeck(int id) const;
+    void RebuildList();
+    void CentreShortList();
+
+    std::unique_ptr<Platform::Http::HttpClient> http_;
+    Engine::RoutineHandle catalogueRun_;
+    // Counts the runs, so that a run stopped late cannot hide the overlay of the run after it.
+    int runNumber_ = 0;
+};
+
+} // namespace Tavo::Ludara

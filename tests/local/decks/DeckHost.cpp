@@ -1,0 +1,87 @@
+#include "local/decks/DeckHost.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+#include <httplib.h>
+
+#include "local/records/DecksInfo.h"
+#include "local/records/DeckNrbf.h"
+#include "platform/json/JsonMapping.h"
+
+namespace DeckTesting {
+
+DeckHost::DeckHost() : server_(std::make_unique<httplib::Server>()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ludara-deckhost-XXXXXX").string();
+    folder_ = mkdtemp(pattern.data());
+    std::filesystem::create_directories(folder_ / "decks");
+    server_->set_mount_point("/", folder_.string());
+    server_->set_keep_alive_max_count(1);
+    server_->set_logger([this](const httplib::Request& request, const httplib::Response&) {
+        std::lock_guard lock(mutex_);
+        ++requests_[request.path];
+    });
+    port_ = server_->bind_to_any_port("127.0.0.1");
+    if (port_ <= 0) throw std::runtime_error("the deck host could not bind a loopback port");
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+DeckHost::~DeckHost() {
+    server_->stop();
+    thread_.join();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+std::string DeckHost::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+void DeckHost::WriteCatalogue(const std::vector<Tavo::Ludara::DeckInfo>& entries) {
+    WriteFile("decks/info", Platform::Json::ToJson(Tavo::Ludara::DecksInfo{entries}));
+}
+
+void DeckHost::WriteDeck(const Tavo::Ludara::Deck& deck) {
+    WriteFile("decks/" + std::to_string(deck.id), Platform::Nrbf::Encode(deck));
+}
+
+void DeckHost::WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+    std::ofstream out(folder_ / path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void DeckHost::WriteFile(const std::string& path, const std::string& text) {
+    WriteFile(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+void DeckHost::RemoveFile(const std::string& path) { std::filesystem::remove(folder_ / path); }
+
+int DeckHost::RequestsFor(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    const auto found = requests_.find("/" + path);
+    return found != requests_.end() ? found->second : 0;
+}
+
+NoHost::NoHost() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        throw std::runtime_error("could not bind a loopback port");
+    }
+    port_ = ntohs(address.sin_port);
+}
+
+NoHost::~NoHost() { ::close(socket_); }
+
+std::string NoHost::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+} // namespace DeckTesting

@@ -1,0 +1,348 @@
+// The deck list against a real file host on loopback and a real data folder: what is fetched,
+// stored and listed online and offline, in which order, what is refused, the arrows, the refresh
+// on focus, the overlay, and the deck handed on by a tap.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/persistence/LocalStorage.h"
+#include "engine/tween/Tweens.h"
+#include "local/decks/DeckListFixture.h"
+#include "local/records/DeckInfoNrbf.h"
+#include "local/records/DeckNrbf.h"
+
+namespace DeckTesting {
+namespace {
+
+using Kelto::LocalStorage;
+using Platform::LogLevel;
+
+const Deck kAnos = MakeDeck(1, "Anos 80", 3);
+const Deck kCidades = MakeDeck(2, "Cidades do Brasil", 4);
+const Deck kFamosos = MakeDeck(3, "Famosos", 2);
+
+class ScreenMyDecksTest : public DeckListTest {
+public:
+    void PublishAll(const std::vector<Deck>& decks) {
+        std::vector<DeckInfo> entries;
+        for (const Deck& deck : decks) {
+            host.WriteDeck(deck);
+            entries.push_back(EntryOf(deck));
+        }
+        host.WriteCatalogue(entries);
+    }
+    void ExpectAllPlayable() const {
+        for (const ItemDeck* card : Cards()) {
+            EXPECT_EQ(card->deckStatus, ItemDeck::DeckStatusType::Jogar) << card->currentDeckId;
+            EXPECT_EQ(card->btJogarText->text, ItemDeck::kCaptionJogar);
+        }
+    }
+};
+
+TEST_F(ScreenMyDecksTest, FirstStartWithoutNetworkAndNothingStoredListsNothing) {
+    NoHost none;
+    UseHost(none.BaseUrl());
+    OpenAndFinish();
+    EXPECT_TRUE(Cards().empty());
+    EXPECT_TRUE(screen->deckInfos.empty());
+    EXPECT_EQ(screen->textStatus->text, ScreenMyDecks::kTextNoDecks);
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_TRUE(runtime.FindAllWithTag("CanvasWaiting").empty());
+    EXPECT_EQ(log.Count(LogLevel::Error, "decks/info"), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(Stored("decks")));
+    EXPECT_FALSE(std::filesystem::exists(Stored("decksinfo")));
+}
+
+TEST_F(ScreenMyDecksTest, OnlineTheDecksAreStoredAndListedAndOfflineTheStoredOnesAreListed) {
+    PublishAll({kAnos, kCidades, kFamosos});
+    OpenAndFinish();
+    EXPECT_EQ(ListedIds(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(screen->decks, (std::vector<Deck>{kAnos, kCidades, kFamosos}));
+    ExpectAllPlayable();
+    EXPECT_EQ(Cards()[1]->textDeckName->text, "Cidades do Brasil");
+    EXPECT_EQ(Cards()[1]->textAmountCards->text, "4 cartas");
+    EXPECT_EQ(LocalStorage::Load<Deck>("decks/2"), kCidades);
+    const auto catalogue = LocalStorage::Load<std::vector<DeckInfo>>("decksinfo");
+    ASSERT_TRUE(catalogue);
+    EXPECT_EQ(catalogue->size(), 3u);
+    EXPECT_EQ((*catalogue)[2].name, "Famosos");
+    EXPECT_TRUE(screen->textStatus->text.empty());
+
+    // Back online, nothing already stored is fetched again.
+    Open();
+    FinishRun();
+    EXPECT_EQ(host.RequestsFor("decks/info"), 2);
+    EXPECT_EQ(host.RequestsFor("decks/2"), 1);
+
+    NoHost none;
+    UseHost(none.BaseUrl());
+    Open();
+    FinishRun();
+    EXPECT_EQ(ListedIds(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(screen->decks, (std::vector<Deck>{kAnos, kCidades, kFamosos}));
+    ExpectAllPlayable();
+}
+
+TEST_F(ScreenMyDecksTest, AStoredDeckThatAFreshCatalogueNoLongerListsIsNotListed) {
+    PublishAll({kAnos, kCidades});
+    OpenAndFinish();
+    host.WriteCatalogue({EntryOf(kCidades)});
+    Open();
+    FinishRun();
+    EXPECT_EQ(ListedIds(), std::vector<int>{2});
+    EXPECT_EQ(LoadedIds(), std::vector<int>{2});
+    EXPECT_TRUE(std::filesystem::exists(Stored("decks/1")));  // kept, but not offered
+}
+
+TEST_F(ScreenMyDecksTest, ACatalogueThatDoesNotReadCountsAsAFailedFetch) {
+    PublishAll({kAnos, kCidades});
+    OpenAndFinish();
+    for (const char* body : {"not json", "[1, 2]", R"({"decks": "many"})", ""}) {
+        SCOPED_TRACE(body);
+        host.WriteFile("decks/info", std::string(body));
+        Open();
+        FinishRun();
+        EXPECT_EQ(ListedIds(), (std::vector<int>{1, 2}));
+        EXPECT_EQ(LocalStorage::Load<std::vector<DeckInfo>>("decksinfo")->size(), 2u);
+    }
+}
+
+TEST_F(ScreenMyDecksTest, DecksThatFailedToLoadAreListedAfterTheLoadedOnes) {
+    host.WriteDeck(kCidades);
+    host.WriteDeck(kFamosos);
+    host.WriteCatalogue({EntryOf(kAnos), EntryOf(kCidades), EntryOf(kFamosos)});
+    OpenAndFinish();
+    EXPECT_EQ(ListedIds(), (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(LoadedIds(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(log.Count(LogLevel::Error, "decks/1"), 1);
+    const ItemDeck& missing = *Cards()[2];
+    EXPECT_EQ(missing.deckStatus, ItemDeck::DeckStatusType::Logar);
+    EXPECT_EQ(missing.btJogarText->text, ItemDeck::kCaptionLogar);
+    EXPECT_TRUE(missing.btJogar->interactable);
+}
+
+TEST_F(ScreenMyDecksTest, AMissingDeckHasNoActionWhileSomeoneIsLoggedIn) {
+    Tavo::Ludara::Globals::playerIdRavaVizar = 77;
+    host.WriteCatalogue({EntryOf(kAnos)});
+    OpenAndFinish();
+    const ItemDeck& missing = *Cards().at(0);
+    EXPECT_NE(missing.deckStatus, ItemDeck::DeckStatusType::Logar);
+    EXPECT_NE(missing.deckStatus, ItemDeck::DeckStatusType::Jogar);
+    EXPECT_EQ(missing.btJogarText->text, ItemDeck::kCaptionUnavailable);
+    EXPECT_FALSE(missing.btJogar->interactable);
+}
+
+struct BadDeck {
+    const char* name;
+    std::function<std::vector<std::uint8_t>()> body;
+};
+void PrintTo(const BadDeck& bad, std::ostream* out) { *out << bad.name; }
+
+class BadDeckTest : public ScreenMyDecksTest, public testing::WithParamInterface<BadDeck> {};
+
+TEST_P(BadDeckTest, IsRefusedNotStoredAndListedAsNotLoaded) {
+    host.WriteDeck(kCidades);
+    host.WriteFile("decks/1", GetParam().body());
+    host.WriteCatalogue({EntryOf(kAnos), EntryOf(kCidades)});
+    OpenAndFinish();
+    EXPECT_EQ(ListedIds(), (std::vector<int>{2, 1}));
+    EXPECT_EQ(LoadedIds(), std::vector<int>{2});
+    EXPECT_EQ(log.Count(LogLevel::Error, "decks/1"), 1);
+    std::vector<std::string> stored;
+    for (const auto& file : std::filesystem::directory_iterator(Stored("decks"))) stored.push_back(file.path().filename());
+    EXPECT_EQ(stored, std::vector<std::string>{"2"});  // nothing of deck 1, not even a temporary file
+    EXPECT_EQ(Cards()[1]->deckStatus, ItemDeck::DeckStatusType::Logar);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DeckFiles, BadDeckTest,
+    testing::Values(BadDeck{"NotAStream", [] { return std::vector<std::uint8_t>{'o', 'l', 'a', 0, 1, 2}; }},
+                    BadDeck{"CutShort",
+                            [] {
+                                auto bytes = Platform::Nrbf::Encode(kAnos);
+                                bytes.resize(bytes.size() / 2);
+                                return bytes;
+                            }},
+                    BadDeck{"ACatalogueInstead", [] { return Platform::Nrbf::Encode(std::vector<DeckInfo>{EntryOf(kAnos)}); }},
+                    BadDeck{"AnotherDecksNumber", [] { return Platform::Nrbf::Encode(MakeDeck(9, "Outro", 1)); }}));
+
+TEST_F(ScreenMyDecksTest, AStoredDeckThatNoLongerReadsIsFetchedAgain) {
+    PublishAll({kAnos});
+    OpenAndFinish();
+    LocalStorage::SaveBytes("decks/1", std::vector<std::uint8_t>{1, 2, 3});
+    Open();
+    FinishRun();
+    EXPECT_EQ(LoadedIds(), std::vector<int>{1});
+    EXPECT_EQ(host.RequestsFor("decks/1"), 2);
+    EXPECT_EQ(LocalStorage::Load<Deck>("decks/1"), kAnos);
+
+    // Unreadable again and gone from the host: not offered as stored.
+    LocalStorage::SaveBytes("decks/1", std::vector<std::uint8_t>{1, 2, 3});
+    host.RemoveFile("decks/1");
+    Open();
+    FinishRun();
+    EXPECT_TRUE(LoadedIds().empty());
+    EXPECT_EQ(Cards().at(0)->deckStatus, ItemDeck::DeckStatusType::Logar);
+    EXPECT_FALSE(std::filesystem::exists(Stored("decks/1")));
+}
+
+TEST_F(ScreenMyDecksTest, ANegativeDeckNumberStaysInsideTheDecksFolder) {
+    const Deck odd = MakeDeck(-4, "Negativo", 1);
+    PublishAll({odd});
+    OpenAndFinish();
+    EXPECT_EQ(LoadedIds(), std::vector<int>{-4});
+    EXPECT_TRUE(std::filesystem::is_regular_file(Stored("decks/-4")));
+}
+
+TEST_F(ScreenMyDecksTest, TheOverlayCoversTheRunAndGoesWithIt) {
+    PublishAll({kAnos, kCidades});
+    Open();
+    EXPECT_TRUE(OverlayShown());
+    ASSERT_EQ(runtime.FindAllWithTag("CanvasWaiting").size(), 1u);
+    EXPECT_TRUE(Cards().empty());
+    FinishRun();
+    EXPECT_TRUE(runtime.FindAllWithTag("CanvasWaiting").empty());
+    EXPECT_EQ(Cards().size(), 2u);
+}
+
+TEST_F(ScreenMyDecksTest, ARunStartedDuringAnotherReplacesIt) {
+    PublishAll({kAnos, kCidades, kFamosos});
+    Open();
+    screen->Init();
+    Frame();
+    screen->Init();
+    FinishRun();
+    EXPECT_EQ(ListedIds(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(LoadedIds(), (std::vector<int>{1, 2, 3}));
+    Frame(3);
+    EXPECT_FALSE(OverlayShown());
+}
+
+// A run stopped from inside another routine goes only once that pass of routines is over, after
+// the new run has shown its overlay; the old run must leave that overlay alone.
+TEST_F(ScreenMyDecksTest, ARunRestartedFromARoutineKeepsTheNewRunsOverlay) {
+    PublishAll({kAnos});
+    Open();
+    auto& other = MakeView("Restarter").AddComponent<EngineTesting::Owner>();
+    other.StartRoutine([](ScreenMyDecks* decks) -> Engine::Routine {
+        co_await Engine::NextFrame{};
+        decks->Init();
+    }(screen));
+    Frame();
+    EXPECT_TRUE(OverlayShown());
+    FinishRun();
+    EXPECT_EQ(ListedIds(), std::vector<int>{1});
+}
+
+TEST_F(ScreenMyDecksTest, HidingTheScreenMidRunTakesTheOverlayAway) {
+    PublishAll({kAnos});
+    Open();
+    ASSERT_TRUE(OverlayShown());
+    screen->view().SetActive(false);
+    EXPECT_FALSE(OverlayShown());
+}
+
+TEST_F(ScreenMyDecksTest, RegainingFocusRunsTheCatalogueAgain) {
+    PublishAll({kAnos});
+    OpenAndFinish();
+    PublishAll({kAnos, kCidades});
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&event);
+    event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&event);
+    Frame();
+    EXPECT_TRUE(OverlayShown());
+    FinishRun();
+    EXPECT_EQ(ListedIds(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(host.RequestsFor("decks/info"), 2);
+}
+
+TEST_F(ScreenMyDecksTest, TappingJogarHandsThatDeckOn) {
+    PublishAll({kAnos, kCidades, kFamosos});
+    OpenAndFinish();
+    std::vector<Deck> chosen;
+    screen->deckChosen.Subscribe([&](const Deck& deck) { chosen.push_back(deck); });
+    Tap(Cards()[1]->btJogar->view());
+    EXPECT_EQ(chosen, std::vector<Deck>{kCidades});
+}
+
+TEST_F(ScreenMyDecksTest, TappingFazerLoginOpensTheLoginPanelWhereThereIsOne) {
+    host.WriteCatalogue({EntryOf(kAnos)});
+    OpenAndFinish();
+    std::vector<Deck> chosen;
+    screen->deckChosen.Subscribe([&](const Deck& deck) { chosen.push_back(deck); });
+    Tap(Cards()[0]->btJogar->view());
+    EXPECT_EQ(log.Count(LogLevel::Warning, "login panel is not part of this build"), 1);
+
+    Engine::View& panel = MakeView("loginPanel", &screen->view());
+    panel.SetActive(false);
+    screen->loginPanel = &panel;
+    Tap(Cards()[0]->btJogar->view());
+    EXPECT_TRUE(panel.activeSelf());
+    screen->OnClickAlphaLogin();
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_TRUE(chosen.empty());
+}
+
+class ArrowTest : public ScreenMyDecksTest {
+public:
+    Engine::View* left = nullptr;
+    Engine::View* right = nullptr;
+
+    ArrowTest() {
+        std::vector<Deck> many;
+        for (int id = 1; id <= 7; ++id) many.push_back(MakeDeck(id, "Baralho " + std::to_string(id), id));
+        PublishAll(many);
+        OpenAndFinish();
+        left = screen->view().Find("OnClickArrowLeft");
+        right = screen->view().Find("OnClickArrowRight");
+    }
+    float ContentX() const { return screen->scrollviewContent->anchoredPosition.x; }
+    float Position() const { return screen->scrollRect->horizontalNormalizedPosition(); }
+    void TapAndSettle(Engine::View& arrow) {
+        Tap(arrow);
+        Frame(30);
+    }
+    static constexpr float kOneCard = 420 + ScreenMyDecks::kCardSpacing;
+};
+
+TEST_F(ArrowTest, MoveOneCardAndNothingPastEitherEnd) {
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    const float start = ContentX();
+    TapAndSettle(*left);
+    EXPECT_EQ(ContentX(), start);
+    EXPECT_FALSE(Engine::Tweens::IsTweening(*screen->scrollRect.Get()));
+
+    TapAndSettle(*right);
+    EXPECT_NEAR(ContentX(), start - kOneCard, 0.5f);
+    TapAndSettle(*right);
+    EXPECT_NEAR(ContentX(), start - 2 * kOneCard, 0.5f);
+    TapAndSettle(*left);
+    EXPECT_NEAR(ContentX(), start - kOneCard, 0.5f);
+
+    for (int i = 0; i < 10 && Position() < 1; ++i) TapAndSettle(*right);
+    ASSERT_GE(Position(), 1);
+    const float end = ContentX();
+    TapAndSettle(*right);
+    EXPECT_EQ(ContentX(), end);
+    EXPECT_FALSE(Engine::Tweens::IsTweening(*screen->scrollRect.Get()));
+    TapAndSettle(*left);
+    EXPECT_NEAR(ContentX(), end + kOneCard, 0.5f);
+}
+
+TEST_F(ArrowTest, TheMoveTakesThreeTenthsOfASecond) {
+    const float start = ContentX();
+    Tap(*right);
+    Frame(9);  // about half way
+    EXPECT_LT(ContentX(), start - 1);
+    EXPECT_GT(ContentX(), start - kOneCard + 1);
+    Frame(12);
+    EXPECT_NEAR(ContentX(), start - kOneCard, 0.5f);
+}
+
+} // namespace
+} // namespace DeckTesting
