@@ -1,0 +1,77 @@
+#include "local/choose/SelectPlayerTemplate.h"
+
+#include "engine/core/TemplateRegistry.h"
+#include "engine/core/View.h"
+#include "engine/gallery/GalleryKit.h"
+#include "engine/ui/Shape.h"
+#include "engine/ui/Text.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/InputField.h"
+#include "local/choose/ChooseLook.h"
+#include "local/choose/SelectPlayer.h"
+#include "match/answer/AnswerPopupTemplates.h"
+
+namespace Tavo::Ludara {
+namespace {
+
+namespace Kit = Engine::GalleryKit;
+namespace Look = ChooseLook;
+
+constexpr float kFigureSize = 92;
+constexpr float kEdge = 22;
+constexpr float kRemoveSize = 76;
+constexpr float kFieldWidth = 820;
+constexpr float kFieldHeight = 76;
+constexpr float kNameFontSize = 34;
+
+// The figure: a ring in the player's colour around a light well with the pawn in the same colour.
+void MakeFigure(Engine::View& root, SelectPlayer& entry) {
+    const float x = -SelectPlayerTemplate::kSize.x / 2 + kEdge + kFigureSize / 2;
+    // The ring is the colour sample's button: tapping it calls OnClickColor.
+    Engine::View& ring = Look::RoundedButton(root, "avatarBorder", {x, 0}, {kFigureSize, kFigureSize}, Kit::kWhite,
+                                             kFigureSize / 2, entry, [&entry] { entry.OnClickColor(); });
+    entry.avatarBorder = ring.GetComponent<Engine::Shape>();
+
+    Engine::View& well = Kit::Place(ring, "FigureWell", {}, {kFigureSize - 16, kFigureSize - 16});
+    well.color = Look::kFigureWell;
+    auto& wellShape = well.AddComponent<Engine::Shape>();
+    wellShape.kind = Engine::Shape::Kind::Circle;
+    wellShape.raycastTarget = false;
+    entry.bonecoDefault = &Look::Caption(well, "bonecoDefault", {0, 3}, {kFigureSize, kFigureSize},
+                                         AnswerPopupTemplates::kFigureGlyph, 66, false);
+}
+
+void MakeNameField(Engine::View& root, SelectPlayer& entry) {
+    const float left = -SelectPlayerTemplate::kSize.x / 2 + kEdge * 2 + kFigureSize;
+    Engine::View& view = Kit::MakeInputField(root, "inputName", {left + kFieldWidth / 2, 0}, SelectPlayerTemplate::kPlaceholder);
+    view.sizeDelta = {kFieldWidth, kFieldHeight};
+    auto* field = view.GetComponent<Engine::InputField>();
+    field->characterLimit = SelectPlayer::kNameLimit;
+    for (const char* part : {"Text", "Placeholder"}) {
+        if (Engine::View* label = view.FindDescendant(part)) label->GetComponent<Engine::Text>()->fontSize = kNameFontSize;
+    }
+    entry.inputName = field;
+}
+
+void MakeRemoveButton(Engine::View& root, SelectPlayer& entry) {
+    const float x = SelectPlayerTemplate::kSize.x / 2 - kEdge - kRemoveSize / 2;
+    Engine::View& button = Look::RoundedButton(root, "OnClickX", {x, 0}, {kRemoveSize, kRemoveSize}, Kit::kWell,
+                                               kRemoveSize / 2, entry, [&entry] { entry.OnClickX(); });
+    Look::Caption(button, "Glyph", {0, 2}, {kRemoveSize, kRemoveSize}, "\u2715", 36);
+}
+
+} // namespace
+
+void SelectPlayerTemplate::Register(Engine::TemplateRegistry& registry) { registry.Register(kName, Build); }
+
+void SelectPlayerTemplate::Build(Engine::View& root) {
+    root.sizeDelta = kSize;
+    root.color = Look::kRow;
+    root.AddComponent<Engine::Shape>().cornerRadius = 28;
+    auto& entry = root.AddComponent<SelectPlayer>();
+    MakeFigure(root, entry);
+    MakeNameField(root, entry);
+    MakeRemoveButton(root, entry);
+}
+
+} // namespace Tavo::Ludara
