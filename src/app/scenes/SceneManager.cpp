@@ -4,7 +4,7 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/core/View.h"
 
-namespace Tavo::Ludara {
+namespace Tavo {
 
 SceneManager& SceneManager::instance() {
     Engine::Runtime& runtime = Engine::Runtime::Current();
@@ -22,4 +22,4 @@ void SceneManager::ChangeScene(std::string_view sceneName, bool addOnHistoric) {
     if (addOnHistoric) scenesHistoric.emplace_back(sceneName);
 }
 
-} // namespace Tavo::Ludara
+} // namespace Tavo

@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 
-namespace Tavo::Ludara {
+namespace Tavo {
 
 class SceneManager : public Engine::Component {
 public:
@@ -24,4 +24,4 @@ public:
     std::vector<std::string> scenesHistoric;
 };
 
-} // namespace Tavo::Ludara
+} // namespace Tavo

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/SceneNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
 #include "engine/ui/Text.h"
@@ -22,8 +23,8 @@ class SelectPlayer;
 
 class ChooseMode : public Engine::Component {
 public:
-    static constexpr const char* kSceneName = "ChooseMode";
-    static constexpr const char* kLoginScene = "Login";
+    static constexpr const char* kSceneName = SceneNames::kChooseMode;
+    static constexpr const char* kLoginScene = SceneNames::kLogin;
     // The screen's view carries this tag; the player entries find the screen through it.
     static constexpr const char* kCanvasTag = "CanvasMain";
     static constexpr int kTargetFrameRate = 60;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/SceneNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/View.h"
 #include "engine/core/Weak.h"
@@ -31,8 +32,8 @@ class Player;
 class PlacarEndGame : public Engine::Component {
 public:
     static constexpr const char* kPointsSuffix = "pts";
-    static constexpr const char* kOneDeviceScene = "ChooseMode";
-    static constexpr const char* kOnlineScene = "MainMenu";
+    static constexpr const char* kOneDeviceScene = SceneNames::kChooseMode;
+    static constexpr const char* kOnlineScene = SceneNames::kMainMenu;
     static constexpr float kAnimTime = 0.5f;
     static constexpr float kTitleY = -212;
     static constexpr float kButtonsY = 97;

@@ -10,7 +10,7 @@
 
 namespace {
 
-using Tavo::Ludara::SceneManager;
+using Tavo::SceneManager;
 
 class SceneManagerTest : public EngineTesting::EngineTest {
 public:

@@ -60,7 +60,7 @@ TEST_F(ChooseModeTest, TheOnlineModeOpensTheLoginScene) {
     OpenScene();
     TapNamed("btOnline");
     EXPECT_EQ(scenesBuilt, std::vector<std::string>{ChooseMode::kLoginScene});
-    EXPECT_EQ(Tavo::Ludara::SceneManager::instance().scenesHistoric.back(), ChooseMode::kLoginScene);
+    EXPECT_EQ(Tavo::SceneManager::instance().scenesHistoric.back(), ChooseMode::kLoginScene);
 }
 
 TEST_F(ChooseModeTest, TheChosenDeckOpensThePlayersPanelAndBackToDecksReturns) {
@@ -154,7 +154,7 @@ TEST_F(ChooseModeTest, StartSeatsThePlayersInEntryOrderAndHandsTheMatchToTheNext
     TapNamed("btStart");
 
     EXPECT_EQ(scenesBuilt, std::vector<std::string>{Tavo::Ludara::LocalGameController::kSceneName});
-    EXPECT_EQ(Tavo::Ludara::SceneManager::instance().scenesHistoric.back(), Tavo::Ludara::LocalGameController::kSceneName);
+    EXPECT_EQ(Tavo::SceneManager::instance().scenesHistoric.back(), Tavo::Ludara::LocalGameController::kSceneName);
     const std::vector<Tavo::Ludara::Loader*> loaders = Loaders();
     ASSERT_EQ(loaders.size(), 1u) << "the carrier survives the scene change";
     EXPECT_EQ(loaders[0]->view().name, Tavo::Ludara::Loader::kViewName);

@@ -162,7 +162,7 @@ TEST_F(OnlineTest, HomeLeavesTheRoomSendsOnlyTheGivenRatingsAndGoesToTheMainMenu
         EXPECT_EQ(sent[i].idRating, expected[i].idRating);
     }
     EXPECT_EQ(ActiveScene(), "MainMenu");
-    EXPECT_EQ(Tavo::Ludara::SceneManager::instance().scenesHistoric.back(), "MainMenu");
+    EXPECT_EQ(Tavo::SceneManager::instance().scenesHistoric.back(), "MainMenu");
 }
 
 TEST_F(OnlineTest, HomeWithoutRatingsSendsNothing) {

@@ -179,10 +179,10 @@ TEST_F(OneDeviceTest, BothButtonsLeadToTheModeChoiceAndAreRecorded) {
         controller = nullptr;  // went with the scene
         Three({1, 3, 2});
         EndMatch();
-        const std::size_t before = Tavo::Ludara::SceneManager::instance().scenesHistoric.size();
+        const std::size_t before = Tavo::SceneManager::instance().scenesHistoric.size();
         Tap(*canvas->FindDescendant(button));
         EXPECT_EQ(ActiveScene(), "ChooseMode");
-        const auto& history = Tavo::Ludara::SceneManager::instance().scenesHistoric;
+        const auto& history = Tavo::SceneManager::instance().scenesHistoric;
         ASSERT_EQ(history.size(), before + 1);
         EXPECT_EQ(history.back(), "ChooseMode");
     }
