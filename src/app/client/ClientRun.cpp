@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/scenes/SceneNames.h"
 #include "engine/automation/AutomatedRun.h"
 #include "engine/automation/AutomationServer.h"
 #include "engine/automation/CommandInbox.h"
@@ -13,6 +14,11 @@
 #include "engine/gallery/GalleryScene.h"
 #include "engine/render/ClientHost.h"
 #include "engine/render/Application.h"
+#include "local/choose/ChooseModeScene.h"
+#include "local/game/GameLocalScene.h"
+#include "local/game/LocalGameController.h"
+#include "local/game/LocalMatchLaunch.h"
+#include "local/game/LocalMatchRandom.h"
 
 namespace Tavo::Ludara {
 namespace {
@@ -24,13 +30,18 @@ int Usage(const std::string& message) {
     return kUsageError;
 }
 
-void RegisterScenes(Engine::Runtime& runtime) { Engine::GalleryScene::Register(runtime); }
+void RegisterScenes(Engine::Runtime& runtime) {
+    Engine::GalleryScene::Register(runtime);
+    GameLocalScene::Register(runtime);
+    ChooseModeScene::Register(runtime);
+}
 
-// The scene to open first, or none for an empty screen.
-std::optional<std::string> FirstScene(const ClientOptions& options) {
-    if (options.firstScene) return options.firstScene;
+// The scene to open first: the one asked for, else the mode choice.
+std::string FirstScene(const ClientOptions& options) {
+    if (options.firstScene) return *options.firstScene;
+    if (options.localMatchDeck) return LocalGameController::kSceneName;
     if (options.gallery) return std::string(Engine::GalleryScene::kName);
-    return std::nullopt;
+    return SceneNames::kChooseMode;
 }
 
 // Feeds the inbox from the script and the port; a usage error's exit code when one is missing.
@@ -54,6 +65,17 @@ std::optional<int> OpenCommandSources(const ClientOptions& options, std::shared_
     return std::nullopt;
 }
 
+// Read before any window opens: a file that is not a deck is refused with the reason.
+bool ReadLocalMatchDeck(const std::filesystem::path& file, std::optional<Deck>& deck) {
+    auto read = LocalMatchLaunch::ReadDeck(file);
+    if (const auto* refused = std::get_if<std::string>(&read)) {
+        std::fprintf(stderr, "ludara: %s\n", refused->c_str());
+        return false;
+    }
+    deck = std::get<Deck>(std::move(read));
+    return true;
+}
+
 // A window under automation: frames run on the real clock and the driver steps after each.
 int RunWindowAutomated(Engine::ClientHost& client, Engine::Automation::CommandInbox& inbox, bool stopAtFailure) {
     Engine::Automation::Driver driver(client.runtime(), client.presenter(), stopAtFailure);
@@ -74,6 +96,8 @@ int RunClient(const ClientOptions& options) {
     if (options.scriptFile && *options.scriptFile != "-" && !std::filesystem::is_regular_file(*options.scriptFile)) {
         return Usage("no script file " + options.scriptFile->string());
     }
+    std::optional<Deck> localDeck;
+    if (options.localMatchDeck && !ReadLocalMatchDeck(*options.localMatchDeck, localDeck)) return 1;
     Engine::HostOptions host;
     host.headless = options.headless;
     host.width = options.width;
@@ -88,10 +112,11 @@ int RunClient(const ClientOptions& options) {
     }
     Engine::Runtime& runtime = client->runtime();
     RegisterScenes(runtime);
-    if (const auto scene = FirstScene(options)) {
-        if (!runtime.scenes().Has(*scene)) return Usage("no scene named " + *scene);
-        runtime.scenes().Load(*scene);
-    }
+    if (options.seed) LocalMatchRandom::Seed(*options.seed);
+    if (localDeck) LocalMatchLaunch::Prepare(std::move(*localDeck), options.localMatchPlayers);
+    const std::string scene = FirstScene(options);
+    if (!runtime.scenes().Has(scene)) return Usage("no scene named " + scene);
+    runtime.scenes().Load(scene);
     if (!options.scriptFile && !options.automationPort) return client->Run();
 
     auto inbox = std::make_shared<Engine::Automation::CommandInbox>();
