@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/ChangeScene.h"
 #include "app/scenes/SceneManager.h"
 #include "engine/EngineFixture.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/View.h"
+#include "engine/widgets/Button.h"
+#include "platform/storage/TempDataFolder.h"
 
 namespace {
 
@@ -49,6 +52,18 @@ TEST_F(SceneManagerTest, UnknownSceneChangesNothing) {
     runner.RunFrames(1);
     EXPECT_EQ(runtime.scenes().activeScene(), "ChooseMode");
     EXPECT_EQ(SceneManager::instance().scenesHistoric, std::vector<std::string>{"ChooseMode"});
+}
+
+TEST_F(SceneManagerTest, AChangeSceneButtonLoadsItsSceneAndRecordsIt) {
+    StorageTest::TempDataFolder dataFolder;  // the click sound's settings
+    Engine::View& view = MakeView("OnClickBt", &runtime.persistentRoot());
+    auto& button = view.AddComponent<Engine::Button>();
+    view.AddComponent<Tavo::ChangeScene>().sceneName = "Login";
+    runner.RunFrames(1);
+    button.onClick.Invoke();
+    runner.RunFrames(1);
+    EXPECT_EQ(runtime.scenes().activeScene(), "Login");
+    EXPECT_EQ(SceneManager::instance().scenesHistoric, std::vector<std::string>{"Login"});
 }
 
 } // namespace
