@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/SoftwareTriangleFill.h"
 #include "platform/core/Log.h"
 
 namespace Engine {
@@ -14,6 +15,13 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out{};
     if (!SDL_IntersectRect(&a, &b, &out)) out = {a.x, a.y, 0, 0};
     return out;
+}
+
+bool OneColour(std::span<const SDL_Vertex> vertices) {
+    const SDL_Color first = vertices.front().color;
+    return std::all_of(vertices.begin(), vertices.end(), [first](const SDL_Vertex& v) {
+        return v.color.r == first.r && v.color.g == first.g && v.color.b == first.b && v.color.a == first.a;
+    });
 }
 
 } // namespace
@@ -121,10 +129,14 @@ void SdlPainter::DrawRectangles(std::span<const int> indices, SDL_Texture* textu
     }
 }
 
+SDL_Rect SdlPainter::SoftwareBounds() const {
+    const SDL_Rect frame{0, 0, softwareFrame_->w, softwareFrame_->h};
+    return clips_.empty() ? frame : Intersect(frame, clips_.back());
+}
+
 void SdlPainter::FillDirect(const SDL_Rect& rect, SDL_Color color) {
     SDL_RenderFlush(renderer_);  // whatever was queued before lands first
-    SDL_Rect bounds{0, 0, softwareFrame_->w, softwareFrame_->h};
-    if (!clips_.empty()) bounds = Intersect(bounds, clips_.back());
+    const SDL_Rect bounds = SoftwareBounds();
     SDL_Rect area{};
     if (!SDL_IntersectRect(&rect, &bounds, &area)) return;
     const Uint32 pixel = SDL_MapRGBA(softwareFrame_->format, color.r, color.g, color.b, color.a);
@@ -157,6 +169,11 @@ void SdlPainter::DrawTriangles(std::span<const Vertex> vertices, std::span<const
     }
     if (AllRectangles(indices)) {
         DrawRectangles(indices, sdlTexture);
+        return;
+    }
+    if (sdlTexture == nullptr && softwareFrame_ != nullptr && OneColour(scratch_)) {
+        SDL_RenderFlush(renderer_);
+        SoftwareTriangleFill::Fill(*softwareFrame_, SoftwareBounds(), scratch_, indices, scratch_.front().color);
         return;
     }
     if (sdlTexture != nullptr) {

@@ -27,9 +27,10 @@ public:
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
 
-    // `frame` is the software renderer's surface, or null (a window): opaque plain fills are then
-    // written straight into it, because SDL's software fill uses streaming stores that are very
-    // slow for the small rectangles a screen is made of.
+    // `frame` is the software renderer's surface, or null (a window): opaque plain fills and
+    // untextured one-colour triangles are then written straight into it, because SDL's software
+    // fill uses streaming stores that are very slow for the small rectangles a screen is made of,
+    // and its blended triangles each go through a temporary surface.
     void BeginFrame(const CanvasMapping& mapping, SDL_Surface* frame = nullptr);
     // A new renderer (the target was remade): the old one's textures went with it.
     void SetRenderer(SDL_Renderer* renderer);
@@ -59,6 +60,8 @@ private:
     bool AllRectangles(std::span<const int> indices) const;
     void DrawRectangles(std::span<const int> indices, SDL_Texture* texture);
     void SetDrawBlend(SDL_BlendMode blend);
+    // The software frame, within the clip rectangle.
+    SDL_Rect SoftwareBounds() const;
     void FillDirect(const SDL_Rect& rect, SDL_Color color);
     void ApplyClip();
 
