@@ -89,7 +89,8 @@ protected:
             return std::nullopt;
         }
         const std::optional<std::string> text = ViewInspector::TextWithin(*found.view);
-        if (text && *text == expected_) return Answer::Ok();
+        // A script writes a line break inside the expected text as \n, as answers show it.
+        if (text && OnOneLine(*text) == expected_) return Answer::Ok();
         why = text ? "text is " + Quoted(*text) : Describe(*found.view) + " has no text";
         return std::nullopt;
     }

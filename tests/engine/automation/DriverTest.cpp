@@ -40,6 +40,7 @@ public:
         GalleryKit::MakeToggle(screen, "toggleSound", {300, -200}, "SOM");
         status = &GalleryKit::Label(screen, "labelStatus", {0, 400}, {600, 60}, "PRONTO");
         GalleryKit::Label(screen, "labelGone", {0, -400}, {600, 60}, "SAIU").SetActive(false);
+        GalleryKit::Label(screen, "labelTwoLines", {0, 300}, {600, 120}, "PRIMEIRA\nSEGUNDA");
     }
 
     // Runs the lines as a script and returns every answer line.
@@ -110,6 +111,9 @@ TEST_F(AutomationDriver, ExpectationsReportWhatWasFound) {
         {"expect-gone labelGone", "ok"},
         {"expect-gone labelStatus", "fail: \"screen/labelStatus\" is still visible"},
         {"print toggleSound", "ok off"},
+        {"print labelTwoLines", "ok PRIMEIRA\\nSEGUNDA"},
+        {"expect-text labelTwoLines PRIMEIRA", "fail: text is \"PRIMEIRA\\nSEGUNDA\""},
+        {"expect-text labelTwoLines PRIMEIRA\\nSEGUNDA", "ok"},
         {"scene", "ok Login"},
     };
     for (const auto& [line, answer] : cases) {
