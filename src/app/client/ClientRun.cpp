@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "account/login/LoginUnavailableScene.h"
 #include "app/scenes/SceneNames.h"
 #include "engine/automation/AutomatedRun.h"
 #include "engine/automation/AutomationServer.h"
@@ -34,6 +35,7 @@ void RegisterScenes(Engine::Runtime& runtime) {
     Engine::GalleryScene::Register(runtime);
     GameLocalScene::Register(runtime);
     ChooseModeScene::Register(runtime);
+    LoginUnavailableScene::Register(runtime);
 }
 
 // The scene to open first: the one asked for, else the mode choice.
