@@ -7,28 +7,53 @@
 # and passes only when the client exits with that code and printed that line.
 # A same-device match scenario names its deck (a JSON deck under fixtures/, turned into a deck
 # file first), and may seat players and seed the draws:
-#   # local-match: fixtures/cities.json
+#   # local-match: fixtures/decks/900.json
 #   # players: Ana,Beto
 #   # seed: 7
+# A scenario that needs the deck host names its catalogue: a file host on a free loopback port
+# then serves it as decks/info, with every deck of fixtures/decks/ as decks/<id>.
+#   # deck-host: fixtures/catalogue.json
 client="$1"; scenario="$2"; data="$3"; deck_tool="$4"
+here=$(dirname "$scenario")
 rm -rf "$data" && mkdir -p "$data"
 
-scene=$(sed -n 's/^# scene: *//p' "$scenario" | head -n 1)
-expected_exit=$(sed -n 's/^# expect-exit: *//p' "$scenario" | head -n 1)
-expected_output=$(sed -n 's/^# expect-output: *//p' "$scenario" | head -n 1)
-deck_json=$(sed -n 's/^# local-match: *//p' "$scenario" | head -n 1)
-players=$(sed -n 's/^# players: *//p' "$scenario" | head -n 1)
-seed=$(sed -n 's/^# seed: *//p' "$scenario" | head -n 1)
+header() { sed -n "s/^# $1: *//p" "$scenario" | head -n 1; }
+scene=$(header scene)
+expected_exit=$(header expect-exit)
+expected_output=$(header expect-output)
+deck_json=$(header local-match)
+players=$(header players)
+seed=$(header seed)
+catalogue=$(header deck-host)
 
 if [ -n "$deck_json" ]; then
   deck="$data/scenario.deck"
-  "$deck_tool" from-json "$(dirname "$scenario")/$deck_json" "$deck" || exit 1
+  "$deck_tool" from-json "$here/$deck_json" "$deck" >/dev/null || exit 1
   set -- --local-match "$deck"
   [ -n "$players" ] && set -- "$@" --players "$players"
 else
   set -- --scene "${scene:-Gallery}"
 fi
 [ -n "$seed" ] && set -- "$@" --seed "$seed"
+
+host_pid=
+if [ -n "$catalogue" ]; then
+  mkdir -p "$data/host/decks"
+  cp "$here/$catalogue" "$data/host/decks/info"
+  for source in "$here"/fixtures/decks/*.json; do
+    "$deck_tool" from-json "$source" "$data/host/decks/$(basename "$source" .json)" >/dev/null || exit 1
+  done
+  python3 "$here/file_host.py" "$data/host" "$data/host.port" &
+  host_pid=$!
+  trap 'kill "$host_pid" 2>/dev/null' EXIT
+  tries=0
+  while [ ! -s "$data/host.port" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -gt 100 ] && { echo "the deck host did not start" >&2; exit 1; }
+    sleep 0.1
+  done
+  set -- "$@" --set "deckHostUrl=http://127.0.0.1:$(cat "$data/host.port")/"
+fi
 
 output=$("$client" --headless --data-dir "$data" "$@" --script "$scenario")
 status=$?
