@@ -17,10 +17,7 @@ namespace Kit = Engine::GalleryKit;
 void Register(Engine::Runtime& runtime) { runtime.scenes().Register(SceneNames::kLogin, Build); }
 
 void Build(Engine::View& sceneRoot) {
-    Engine::View& screen = sceneRoot.CreateChild("LoginUnavailable");
-    screen.anchorMin = {0, 0};
-    screen.anchorMax = {1, 1};
-    screen.sizeDelta = {0, 0};
+    Engine::View& screen = Kit::Fill(sceneRoot, "LoginUnavailable");
     screen.color = Kit::kNavy;
     screen.AddComponent<Engine::Image>();
 

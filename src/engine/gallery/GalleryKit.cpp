@@ -65,6 +65,22 @@ View& Place(View& parent, const std::string& name, Vec2 position, Vec2 size) {
     return view;
 }
 
+View& Anchored(View& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
+    View& view = parent.CreateChild(name);
+    view.anchorMin = view.anchorMax = anchor;
+    view.anchoredPosition = position;
+    view.sizeDelta = size;
+    return view;
+}
+
+View& Fill(View& parent, const std::string& name, float inset) {
+    View& view = parent.CreateChild(name);
+    view.anchorMin = {0, 0};
+    view.anchorMax = {1, 1};
+    view.sizeDelta = {-2 * inset, -2 * inset};
+    return view;
+}
+
 View& Panel(View& parent, const std::string& name, Vec2 position, Vec2 size, const std::string& title) {
     View& panel = Place(parent, name, position, size);
     AddRounded(panel, kPanel, 28).raycastTarget = false;

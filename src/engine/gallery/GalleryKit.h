@@ -24,6 +24,10 @@ inline constexpr Color kMuted = Color::FromBytes(160, 186, 204);
 
 // A view placed by its centre at `position` (canvas units from the parent's centre).
 View& Place(View& parent, const std::string& name, Vec2 position, Vec2 size);
+// A view anchored at `anchor` of its parent (0..1 on each axis), its centre `position` from there.
+View& Anchored(View& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size);
+// A view filling its parent less `inset` canvas units on every side.
+View& Fill(View& parent, const std::string& name, float inset = 0);
 View& Panel(View& parent, const std::string& name, Vec2 position, Vec2 size, const std::string& title);
 View& Label(View& parent, const std::string& name, Vec2 position, Vec2 size, const std::string& text,
             float fontSize = 28, bool bold = false);

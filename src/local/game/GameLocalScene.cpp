@@ -5,6 +5,7 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/View.h"
+#include "engine/gallery/GalleryKit.h"
 #include "local/game/LocalGameController.h"
 #include "match/answer/AnswerPopupTemplates.h"
 #include "match/answer/PopupRightAnswer.h"
@@ -35,14 +36,6 @@ constexpr Engine::Vec3 kViewerAtTable{0, -276, 0};
 // The viewer at full size is a little taller than the room under the banner.
 constexpr float kViewerHolderScale = 0.9f;
 constexpr float kGuessHiddenY = -625;
-
-Engine::View& Stretch(Engine::View& parent, const char* name) {
-    Engine::View& view = parent.CreateChild(name);
-    view.anchorMin = {0, 0};
-    view.anchorMax = {1, 1};
-    view.sizeDelta = {0, 0};
-    return view;
-}
 
 Engine::View& Holder(Engine::View& parent, const char* name, Engine::Vec3 position, float scale = 1) {
     Engine::View& holder = parent.CreateChild(name);
@@ -107,7 +100,7 @@ void Build(Engine::View& sceneRoot) {
     Engine::View& controllerView = sceneRoot.CreateChild("GameController");
     auto& controller = controllerView.AddComponent<LocalGameController>();
 
-    Engine::View& canvasGame = Stretch(sceneRoot, "canvasGame");
+    Engine::View& canvasGame = Engine::GalleryKit::Fill(sceneRoot, "canvasGame");
     BuildMatchScreen(templates, canvasGame, controller);
     controller.canvasGame = &canvasGame;
 

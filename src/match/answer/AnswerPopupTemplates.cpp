@@ -21,14 +21,6 @@ namespace Kit = Engine::GalleryKit;
 constexpr float kBandHeight = 130;
 constexpr float kRingSize = 190;
 
-Engine::View& Stretch(Engine::View& parent, const std::string& name) {
-    Engine::View& view = parent.CreateChild(name);
-    view.anchorMin = {0, 0};
-    view.anchorMax = {1, 1};
-    view.sizeDelta = {0, 0};
-    return view;
-}
-
 Engine::Text& CentredLabel(Engine::View& parent, const std::string& name, Engine::Vec2 position, Engine::Vec2 size,
                            const std::string& text, float fontSize) {
     Engine::View& view = Kit::Label(parent, name, position, size, text, fontSize, true);
@@ -39,7 +31,7 @@ Engine::Text& CentredLabel(Engine::View& parent, const std::string& name, Engine
 
 // The full-screen black layer behind the popup; it also takes the taps meant for the match.
 Engine::Image& MakeDimmingLayer(Engine::View& root) {
-    Engine::View& dim = Stretch(root, "alphaBg");
+    Engine::View& dim = Kit::Fill(root, "alphaBg");
     dim.color = {0, 0, 0, 0};
     auto& image = dim.AddComponent<Engine::Image>();
     dim.SetActive(false);

@@ -25,27 +25,27 @@ void Figure(Engine::View& card, EndGameItem& item) {
     item.bonecoDefault = figure.figure;
     item.avatar = figure.avatar;
 
-    Engine::View& mark = Look::Child(card, "disconected", kLeft, {kFigureX + 20, -14}, {26, 26});
+    Engine::View& mark = Look::Anchored(card, "disconected", kLeft, {kFigureX + 20, -14}, {26, 26});
     Look::AddIcon(mark, "disconnected");
     mark.SetActive(false);
     item.disconected = mark;
 
-    Engine::View& rank = Look::Child(card, "patent", kLeft, {kFigureX + 55, 0}, {40, 40});
+    Engine::View& rank = Look::Anchored(card, "patent", kLeft, {kFigureX + 55, 0}, {40, 40});
     item.patent = Look::AddIcon(rank, "patente_1");
     item.patents = MatchIcons::Patents();
 }
 
 void Texts(Engine::View& card, EndGameItem& item) {
-    Engine::View& place = Look::Child(card, "position", kLeft, {62, 0}, {96, 50});
+    Engine::View& place = Look::Anchored(card, "position", kLeft, {62, 0}, {96, 50});
     item.position = Look::AddLabel(place, "", 34, Engine::TextAlignH::Center);
     place.color = Look::kOrange;
 
-    Engine::View& name = Look::Child(card, "nome", kLeft, {0, 0}, {480, 50});
+    Engine::View& name = Look::Anchored(card, "nome", kLeft, {0, 0}, {480, 50});
     name.pivot = {0, 0.5f};
     name.anchoredPosition = {kFigureX + 90, 0};
     item.nome = Look::AddLabel(name, "", 32, Engine::TextAlignH::Left);
 
-    Engine::View& score = Look::Child(card, "points", kRight, {0, 0}, {200, 50});
+    Engine::View& score = Look::Anchored(card, "points", kRight, {0, 0}, {200, 50});
     score.pivot = {1, 0.5f};
     score.anchoredPosition = {-36, 0};
     item.points = Look::AddLabel(score, "", 36, Engine::TextAlignH::Right);

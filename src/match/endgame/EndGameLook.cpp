@@ -6,23 +6,6 @@
 
 namespace Tavo::Ludara::EndGameLook {
 
-Engine::View& Child(Engine::View& parent, const std::string& name, Engine::Vec2 anchor, Engine::Vec2 position,
-                    Engine::Vec2 size) {
-    Engine::View& view = parent.CreateChild(name);
-    view.anchorMin = view.anchorMax = anchor;
-    view.anchoredPosition = position;
-    view.sizeDelta = size;
-    return view;
-}
-
-Engine::View& Fill(Engine::View& parent, const std::string& name, float inset) {
-    Engine::View& view = parent.CreateChild(name);
-    view.anchorMin = {0, 0};
-    view.anchorMax = {1, 1};
-    view.sizeDelta = {-2 * inset, -2 * inset};
-    return view;
-}
-
 Engine::Shape& AddShape(Engine::View& view, Engine::Color color, Engine::Shape::Kind kind, float radius) {
     view.color = color;
     auto& shape = view.AddComponent<Engine::Shape>();
@@ -49,14 +32,14 @@ Engine::Image& AddIcon(Engine::View& view, const char* icon) { return MatchIcons
 
 Figure AddFigure(Engine::View& parent, Engine::Vec2 anchor, Engine::Vec2 position, float diameter,
                  const std::string& ringName, const std::string& figureName, const std::string& avatarName) {
-    Engine::View& ring = Child(parent, ringName, anchor, position, {diameter, diameter});
+    Engine::View& ring = Anchored(parent, ringName, anchor, position, {diameter, diameter});
     AddShape(ring, Engine::Color::White(), Engine::Shape::Kind::Circle);
     const float inner = diameter * 0.86f;
-    Engine::View& well = Child(ring, "Well", {0.5f, 0.5f}, {0, 0}, {inner, inner});
+    Engine::View& well = Anchored(ring, "Well", {0.5f, 0.5f}, {0, 0}, {inner, inner});
     AddShape(well, kWell, Engine::Shape::Kind::Circle);
-    Engine::View& figure = Child(well, figureName, {0.5f, 0.5f}, {0, -inner * 0.04f}, {inner * 0.6f, inner * 0.65f});
+    Engine::View& figure = Anchored(well, figureName, {0.5f, 0.5f}, {0, -inner * 0.04f}, {inner * 0.6f, inner * 0.65f});
     AddIcon(figure, "player_default");
-    Engine::View& picture = Child(well, avatarName, {0.5f, 0.5f}, {0, 0}, {inner * 0.7f, inner * 0.7f});
+    Engine::View& picture = Anchored(well, avatarName, {0.5f, 0.5f}, {0, 0}, {inner * 0.7f, inner * 0.7f});
     Engine::Image& avatar = AddIcon(picture, "player_default");
     picture.SetActive(false);
     return {&ring, &figure, &avatar};

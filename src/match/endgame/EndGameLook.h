@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/gallery/GalleryKit.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Shape.h"
@@ -21,11 +22,8 @@ inline constexpr Engine::Color kPanel = Engine::Color::FromBytes(9, 70, 106);
 inline constexpr Engine::Color kWell = Engine::Color::FromBytes(0, 36, 58);
 inline constexpr Engine::Color kOrange = Engine::Color::FromBytes(252, 127, 23);
 
-// A child anchored at `anchor` of its parent, its centre `position` canvas units from there.
-Engine::View& Child(Engine::View& parent, const std::string& name, Engine::Vec2 anchor, Engine::Vec2 position,
-                    Engine::Vec2 size);
-// A child filling its parent less `inset` on every side.
-Engine::View& Fill(Engine::View& parent, const std::string& name, float inset);
+using Engine::GalleryKit::Anchored;
+using Engine::GalleryKit::Fill;
 // A rounded panel (or a circle) drawn on the view, which does not catch taps.
 Engine::Shape& AddShape(Engine::View& view, Engine::Color color, Engine::Shape::Kind kind, float radius = 16);
 // A one-line text that does not catch taps; too long a text ends in an ellipsis.

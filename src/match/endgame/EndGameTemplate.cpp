@@ -50,16 +50,16 @@ void Backdrop(Engine::View& root) {
 }
 
 void Title(Engine::View& root, PlacarEndGame& placar) {
-    Engine::View& title = Look::Child(root, "fimDeJogoTitle", {0.5f, 1}, {0, kTitleStartY}, {1100, 130});
+    Engine::View& title = Look::Anchored(root, "fimDeJogoTitle", {0.5f, 1}, {0, kTitleStartY}, {1100, 130});
     Look::AddLabel(title, kTitle, 88, Engine::TextAlignH::Center);
-    Engine::View& underline = Look::Child(title, "Underline", {0.5f, 0}, {0, -4}, {220, 10});
+    Engine::View& underline = Look::Anchored(title, "Underline", {0.5f, 0}, {0, -4}, {220, 10});
     Look::AddShape(underline, Look::kOrange, Engine::Shape::Kind::RoundedRect, 5);
     placar.fimDeJogoTitle = title;
 }
 
 Engine::Button& ScreenButton(Engine::View& root, const char* name, float x, const char* caption, Engine::Color fill,
                              Engine::Color ink) {
-    Engine::View& view = Look::Child(root, name, {0.5f, 0}, {x, kButtonsStartY}, kButtonSize);
+    Engine::View& view = Look::Anchored(root, name, {0.5f, 0}, {x, kButtonsStartY}, kButtonSize);
     Look::AddShape(view, fill, Engine::Shape::Kind::RoundedRect, 24).raycastTarget = true;
     Engine::View& text = Look::Fill(view, "Text", 12);
     text.color = ink;
@@ -84,14 +84,14 @@ void WinnerFigure(Engine::View& card, PlacarEndGame& placar) {
     placar.vencedorBonecoDefault = figure.figure;
     placar.vencedorAvatar = figure.avatar;
 
-    Engine::View& rank = Look::Child(card, "vencedorPatente", kLeft, {kFigureX + 66, -62}, {70, 70});
+    Engine::View& rank = Look::Anchored(card, "vencedorPatente", kLeft, {kFigureX + 66, -62}, {70, 70});
     placar.vencedorPatente = Look::AddIcon(rank, "patente_1");
     placar.patents = MatchIcons::Patents();
 }
 
 void WinnerTexts(Engine::View& card, PlacarEndGame& placar) {
     auto leftText = [&card](const char* name, float y, float width, float height) -> Engine::View& {
-        Engine::View& view = Look::Child(card, name, kLeft, {0, y}, {width, height});
+        Engine::View& view = Look::Anchored(card, name, kLeft, {0, y}, {width, height});
         view.pivot = {0, 0.5f};
         view.anchoredPosition = {kInfoX, y};
         return view;
@@ -102,7 +102,7 @@ void WinnerTexts(Engine::View& card, PlacarEndGame& placar) {
 
     placar.vencedorNome = Look::AddLabel(leftText("vencedorNome", 8, 560, 96), "", 64, Engine::TextAlignH::Left);
 
-    Engine::View& score = Look::Child(card, "vencedorPontos", kRight, {0, 0}, {360, 150});
+    Engine::View& score = Look::Anchored(card, "vencedorPontos", kRight, {0, 0}, {360, 150});
     score.pivot = {1, 0.5f};
     score.anchoredPosition = {-56, 0};
     score.color = Look::kOrange;
@@ -114,7 +114,7 @@ void WinnerTexts(Engine::View& card, PlacarEndGame& placar) {
 // The winner card: an orange frame (white when the local player won) round a navy panel; the
 // whole card opens the winner's profile online.
 void WinnerCard(Engine::View& scoreboard, PlacarEndGame& placar) {
-    Engine::View& frame = Look::Child(scoreboard, "vencedorTransform", {0.5f, 1}, {0, 0}, {kScoreboardSize.x, kWinnerHeight});
+    Engine::View& frame = Look::Anchored(scoreboard, "vencedorTransform", {0.5f, 1}, {0, 0}, {kScoreboardSize.x, kWinnerHeight});
     frame.pivot = {0.5f, 1};
     Look::AddShape(frame, Look::kOrange, Engine::Shape::Kind::RoundedRect, 32).raycastTarget = true;
     frame.AddComponent<Engine::Button>().onClick.Subscribe(placar.Watch(), [&placar] { placar.OnClickProfile(); });
@@ -128,7 +128,7 @@ void WinnerCard(Engine::View& scoreboard, PlacarEndGame& placar) {
 
 void Rows(Engine::View& scoreboard, PlacarEndGame& placar) {
     const float height = kScoreboardSize.y - kWinnerHeight - kRowsGap;
-    Engine::View& rows = Look::Child(scoreboard, "container", kCentre, {0, -kScoreboardSize.y / 2 + height / 2},
+    Engine::View& rows = Look::Anchored(scoreboard, "container", kCentre, {0, -kScoreboardSize.y / 2 + height / 2},
                                      {kScoreboardSize.x, height});
     auto& layout = rows.AddComponent<Engine::VerticalLayoutGroup>();
     layout.spacing = kRowSpacing;
@@ -144,7 +144,7 @@ void Rows(Engine::View& scoreboard, PlacarEndGame& placar) {
 void Build(Engine::View& root) {
     Stretch(root);
     Backdrop(root);
-    Engine::View& scoreboard = Look::Child(root, "placarEndGame", kCentre, {0, kScoreboardY}, kScoreboardSize);
+    Engine::View& scoreboard = Look::Anchored(root, "placarEndGame", kCentre, {0, kScoreboardY}, kScoreboardSize);
     auto& placar = scoreboard.AddComponent<PlacarEndGame>();
     WinnerCard(scoreboard, placar);
     Rows(scoreboard, placar);

@@ -11,7 +11,7 @@ namespace Tavo::Ludara::StarsControllerTemplate {
 StarsController& Build(Engine::View& parent, Engine::Vec2 anchor, Engine::Vec2 position, float starSize) {
     const float spacing = starSize * 0.22f;
     const float width = StarsController::kStarCount * starSize + (StarsController::kStarCount - 1) * spacing;
-    Engine::View& row = EndGameLook::Child(parent, "stars", anchor, position, {width, starSize});
+    Engine::View& row = EndGameLook::Anchored(parent, "stars", anchor, position, {width, starSize});
     auto& layout = row.AddComponent<Engine::HorizontalLayoutGroup>();
     layout.spacing = spacing;
     layout.childAlignment = Engine::ChildAlignment::MiddleLeft;

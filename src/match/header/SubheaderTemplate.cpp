@@ -14,17 +14,12 @@
 namespace Tavo::Ludara::SubheaderTemplate {
 namespace {
 
+namespace Kit = Engine::GalleryKit;
+
 constexpr Engine::Vec2 kBannerSize{760, 110};
 constexpr Engine::Vec2 kStripSize{460, 72};
 // Wide enough to dim the screen around the grown banner.
 constexpr float kCircleDiameter = 700;
-
-Engine::View& Child(Engine::View& parent, const char* name, Engine::Vec2 position, Engine::Vec2 size) {
-    Engine::View& view = parent.CreateChild(name);
-    view.anchoredPosition = position;
-    view.sizeDelta = size;
-    return view;
-}
 
 Engine::Shape& Rounded(Engine::View& view, Engine::Color color, float radius) {
     view.color = color;
@@ -47,15 +42,15 @@ Engine::Text& Caption(Engine::View& view, float fontSize, Engine::TextAlignH ali
 
 // Drawn before the banner so that it slides out from under it.
 void ChosenCategoryStrip(Engine::View& root, Subheader& subheader) {
-    Engine::View& strip = Child(root, "bgCategoriaEscolhida", {0, 0}, kStripSize);
+    Engine::View& strip = Kit::Place(root, "bgCategoriaEscolhida", {0, 0}, kStripSize);
     strip.pivot = {1, 0.5f};
     strip.SetLocalPosition(Engine::Vec3{Subheader::kStripHiddenX, Subheader::kEndPos.y, 0});
-    Rounded(strip, Engine::GalleryKit::kPanel, 20);
-    Engine::View& icon = Child(strip, "categoriaEscolhidaIcon", {0, 0}, {52, 52});
+    Rounded(strip, Kit::kPanel, 20);
+    Engine::View& icon = Kit::Place(strip, "categoriaEscolhidaIcon", {0, 0}, {52, 52});
     icon.anchorMin = icon.anchorMax = {0, 0.5f};
     icon.anchoredPosition = {36, 0};
     MatchIcons::AddPicture(icon, MatchIcons::Get("category_chosen"));
-    Engine::View& text = Child(strip, "categoriaEscolhidaText", {0, 0}, {kStripSize.x - 84, kStripSize.y - 8});
+    Engine::View& text = Kit::Place(strip, "categoriaEscolhidaText", {0, 0}, {kStripSize.x - 84, kStripSize.y - 8});
     text.anchorMin = text.anchorMax = {0, 0.5f};
     text.pivot = {0, 0.5f};
     text.anchoredPosition = {68, 0};
@@ -69,26 +64,26 @@ void ChosenCategoryStrip(Engine::View& root, Subheader& subheader) {
 }
 
 void PremiumBadge(Engine::View& panel, Subheader& subheader) {
-    Engine::View& badge = Child(panel, "panelPremium", {0, 0}, {240, 64});
+    Engine::View& badge = Kit::Place(panel, "panelPremium", {0, 0}, {240, 64});
     MatchIcons::AddPicture(badge, MatchIcons::Get("premium_badge"));
-    Engine::View& word = Child(badge, "Text", {0, 0}, {200, 40});
-    word.color = Engine::GalleryKit::kNavy;
+    Engine::View& word = Kit::Place(badge, "Text", {0, 0}, {200, 40});
+    word.color = Kit::kNavy;
     Caption(word, 24, Engine::TextAlignH::Center).text = "PREMIUM";
     subheader.panelPremium = badge;
 }
 
 void Banner(Engine::View& root, Subheader& subheader) {
-    Engine::View& panel = Child(root, "panelCategory", {0, 0}, kBannerSize);
+    Engine::View& panel = Kit::Place(root, "panelCategory", {0, 0}, kBannerSize);
     PremiumBadge(panel, subheader);
-    Engine::View& rim = Child(panel, "Rim", {0, 0}, kBannerSize);
-    Rounded(rim, Engine::GalleryKit::kOrange, 30);
-    Engine::View& face = Child(panel, "Face", {0, 0}, kBannerSize - Engine::Vec2{10, 10});
-    Rounded(face, Engine::GalleryKit::kNavy, 26);
-    Engine::View& icon = Child(face, "categoriaIcon", {0, 0}, {86, 86});
+    Engine::View& rim = Kit::Place(panel, "Rim", {0, 0}, kBannerSize);
+    Rounded(rim, Kit::kOrange, 30);
+    Engine::View& face = Kit::Place(panel, "Face", {0, 0}, kBannerSize - Engine::Vec2{10, 10});
+    Rounded(face, Kit::kNavy, 26);
+    Engine::View& icon = Kit::Place(face, "categoriaIcon", {0, 0}, {86, 86});
     icon.anchorMin = icon.anchorMax = {0, 0.5f};
     icon.anchoredPosition = {70, 0};
     subheader.categoriaIcon = MatchIcons::AddPicture(icon, nullptr);
-    Engine::View& text = Child(face, "categoryText", {44, 0}, {kBannerSize.x - 200, kBannerSize.y});
+    Engine::View& text = Kit::Place(face, "categoryText", {44, 0}, {kBannerSize.x - 200, kBannerSize.y});
     subheader.categoryText = Caption(text, 48, Engine::TextAlignH::Center);
     subheader.panelCategory = panel;
 }

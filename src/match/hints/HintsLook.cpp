@@ -4,21 +4,6 @@
 
 namespace Tavo::Ludara::HintsLook {
 
-Engine::View& Place(Engine::View& parent, const std::string& name, Engine::Vec2 position, Engine::Vec2 size) {
-    Engine::View& view = parent.CreateChild(name);
-    view.sizeDelta = size;
-    view.anchoredPosition = position;
-    return view;
-}
-
-Engine::View& Fill(Engine::View& parent, const std::string& name, float inset) {
-    Engine::View& view = parent.CreateChild(name);
-    view.anchorMin = {0, 0};
-    view.anchorMax = {1, 1};
-    view.sizeDelta = {-2 * inset, -2 * inset};
-    return view;
-}
-
 Engine::Shape& AddRounded(Engine::View& view, Engine::Color color, float radius) {
     view.color = color;
     auto& shape = view.AddComponent<Engine::Shape>();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/gallery/GalleryKit.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Shape.h"
@@ -23,10 +24,8 @@ inline constexpr Engine::Color kCream = Engine::Color::FromBytes(255, 248, 238);
 inline constexpr Engine::Color kMuted = Engine::Color::FromBytes(96, 130, 152);
 inline constexpr Engine::Color kInk = Engine::Color::FromBytes(20, 40, 58);
 
-// A child placed by its centre, `position` canvas units from the parent's centre.
-Engine::View& Place(Engine::View& parent, const std::string& name, Engine::Vec2 position, Engine::Vec2 size);
-// A child filling its parent less `inset` on every side.
-Engine::View& Fill(Engine::View& parent, const std::string& name, float inset);
+using Engine::GalleryKit::Fill;
+using Engine::GalleryKit::Place;
 // A rounded panel drawn on the view, which does not catch taps.
 Engine::Shape& AddRounded(Engine::View& view, Engine::Color color, float radius);
 // A one-line or wrapped text, centred, which does not catch taps.
