@@ -17,5 +17,8 @@ int RunToJson(Arguments arguments, std::ostream& out, std::ostream& err);
 int RunFromJson(Arguments arguments, std::ostream& out, std::ostream& err);
 // dump FILE: any stream's object graph as JSON.
 int RunDump(Arguments arguments, std::ostream& out, std::ostream& err);
+// build SOURCE_DIR OUT_DIR: every deck source of the folder checked, then OUT_DIR/decks/<id> and
+// the catalogue OUT_DIR/decks/info written; nothing is written when any source has a problem.
+int RunBuild(Arguments arguments, std::ostream& out, std::ostream& err);
 
 } // namespace Tavo::Ludara::DeckTool

@@ -22,6 +22,7 @@ constexpr Subcommand kSubcommands[] = {
     {"to-json", "to-json FILE          print a deck, catalogue or data table file as JSON", 1, RunToJson},
     {"from-json", "from-json SOURCE.json OUT   write a deck file from its JSON form", 2, RunFromJson},
     {"dump", "dump FILE             print any stream's object graph as JSON", 1, RunDump},
+    {"build", "build SOURCE_DIR OUT_DIR    check the deck sources and write OUT_DIR/decks", 2, RunBuild},
 };
 
 int Usage() {
