@@ -1,0 +1,13 @@
+#pragma once
+// Text that came from the network, made safe for a one-line log: control bytes, spaces and DEL
+// are written as %XX (the form a request target already uses), so a request can neither break a
+// log line nor pass for several fields of it.
+
+#include <string>
+#include <string_view>
+
+namespace Tavo::Ludara::Server {
+
+std::string LogSafeText(std::string_view text);
+
+} // namespace Tavo::Ludara::Server

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/app/ServerOptions.h"
+
+namespace Tavo::Ludara::Server {
+namespace {
+
+ParsedServerOptions Parse(const std::vector<std::string_view>& args) { return ParseServerOptions(args); }
+
+TEST(ServerOptionsTest, DefaultsServeDecksOnTheClientsDefaultAddress) {
+    const ServerOptions options = std::get<ServerOptions>(Parse({}));
+    EXPECT_EQ(options.http.host, "127.0.0.1");
+    EXPECT_EQ(options.http.port, 8080);
+    EXPECT_EQ(options.decksFolder, "decks");
+    EXPECT_FALSE(options.logFile);
+    EXPECT_FALSE(options.showHelp);
+}
+
+TEST(ServerOptionsTest, OptionsTakeTheirValuesSeparateOrAfterAnEqualsSign) {
+    const struct {
+        std::vector<std::string_view> args;
+        std::string host;
+        std::uint16_t port;
+        std::string decks;
+        std::string log;
+    } cases[] = {
+        {{"--http", "127.0.0.1:0", "--decks", "/srv/decks"}, "127.0.0.1", 0, "/srv/decks", ""},
+        {{"--http=0.0.0.0:9000", "--decks=out"}, "0.0.0.0", 9000, "out", ""},
+        {{"--http", "[::1]:65535", "--log", "server.log"}, "::1", 65535, "decks", "server.log"},
+        {{"--http", "localhost:80", "--http", "127.0.0.1:81"}, "127.0.0.1", 81, "decks", ""},
+    };
+    for (const auto& c : cases) {
+        const ParsedServerOptions parsed = Parse(c.args);
+        ASSERT_TRUE(std::holds_alternative<ServerOptions>(parsed)) << std::get<ServerUsageError>(parsed).message;
+        const ServerOptions& options = std::get<ServerOptions>(parsed);
+        EXPECT_EQ(options.http.host, c.host);
+        EXPECT_EQ(options.http.port, c.port);
+        EXPECT_EQ(options.decksFolder, c.decks);
+        EXPECT_EQ(options.logFile.value_or(""), c.log);
+    }
+}
+
+TEST(ServerOptionsTest, MistakesAreUsageErrorsThatSayWhatIsWrong) {
+    const struct {
+        std::vector<std::string_view> args;
+        std::string_view mentions;
+    } cases[] = {
+        {{"--port", "80"}, "--port"},
+        {{"decks"}, "decks"},
+        {{"--http"}, "--http"},
+        {{"--decks"}, "--decks"},
+        {{"--decks="}, "--decks"},
+        {{"--http", "8080"}, "8080"},
+        {{"--http", "127.0.0.1:"}, "127.0.0.1:"},
+        {{"--http", ":8080"}, ":8080"},
+        {{"--http", "127.0.0.1:65536"}, "65536"},
+        {{"--http", "127.0.0.1:-1"}, "-1"},
+        {{"--http", "127.0.0.1:80x"}, "80x"},
+        {{"--http", "::1:8080"}, "::1:8080"},
+        {{"--help=yes"}, "--help"},
+    };
+    for (const auto& c : cases) {
+        const ParsedServerOptions parsed = Parse(c.args);
+        ASSERT_TRUE(std::holds_alternative<ServerUsageError>(parsed)) << c.args.front();
+        EXPECT_NE(std::get<ServerUsageError>(parsed).message.find(c.mentions), std::string::npos)
+            << std::get<ServerUsageError>(parsed).message;
+    }
+}
+
+TEST(ServerOptionsTest, UsageStartsWithTheUsageLineAndExplainsEachOption) {
+    const std::string usage = ServerUsage();
+    EXPECT_EQ(usage.rfind("usage: ludara-server [--http HOST:PORT] [--decks DIR] [--log FILE] [--help]\n", 0), 0u)
+        << usage;
+    for (const char* line : {"\n  --http HOST:PORT ", "\n  --decks DIR ", "\n  --log FILE ", "\n  --help "}) {
+        EXPECT_NE(usage.find(line), std::string::npos) << line;
+    }
+}
+
+} // namespace
+} // namespace Tavo::Ludara::Server
