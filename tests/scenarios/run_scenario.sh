@@ -1,6 +1,6 @@
 #!/bin/sh
 # Plays one scenario through the headless client and checks how it ended.
-#   run_scenario.sh CLIENT SCENARIO DATA_DIR DECK_TOOL
+#   run_scenario.sh CLIENT SCENARIO DATA_DIR DECK_TOOL SERVER
 # A scenario passes when the client exits 0. A scenario that must fail says so in its header:
 #   # expect-exit: 1
 #   # expect-output: fail: text is "Clicks: 0"
@@ -10,10 +10,11 @@
 #   # local-match: fixtures/decks/900.json
 #   # players: Ana,Beto
 #   # seed: 7
-# A scenario that needs the deck host names its catalogue: a file host on a free loopback port
-# then serves it as decks/info, with every deck of fixtures/decks/ as decks/<id>.
+# A scenario that needs the deck host names its catalogue: the server's deck host, on a free
+# loopback port, then serves it as decks/info, with every deck of fixtures/decks/ as decks/<id>
+# (its request log is host.log in the data folder).
 #   # deck-host: fixtures/catalogue.json
-client="$1"; scenario="$2"; data="$3"; deck_tool="$4"
+client="$1"; scenario="$2"; data="$3"; deck_tool="$4"; server="$5"
 here=$(dirname "$scenario")
 rm -rf "$data" && mkdir -p "$data"
 
@@ -43,16 +44,21 @@ if [ -n "$catalogue" ]; then
   for source in "$here"/fixtures/decks/*.json; do
     "$deck_tool" from-json "$source" "$data/host/decks/$(basename "$source" .json)" >/dev/null || exit 1
   done
-  python3 "$here/file_host.py" "$data/host" "$data/host.port" &
+  "$server" --http 127.0.0.1:0 --decks "$data/host" --log "$data/host.log" >"$data/host.out" &
   host_pid=$!
-  trap 'kill "$host_pid" 2>/dev/null' EXIT
+  trap 'kill "$host_pid" 2>/dev/null; wait "$host_pid"' EXIT
+  # The server names its port in the one line it prints once it listens.
+  port=
   tries=0
-  while [ ! -s "$data/host.port" ]; do
+  while [ -z "$port" ]; do
     tries=$((tries + 1))
-    [ "$tries" -gt 100 ] && { echo "the deck host did not start" >&2; exit 1; }
+    if [ "$tries" -gt 100 ] || ! kill -0 "$host_pid" 2>/dev/null; then
+      echo "the deck host did not start" >&2; exit 1
+    fi
     sleep 0.1
+    port=$(sed -n 's|^ludara-server listening on http://127\.0\.0\.1:\([0-9]*\)/ .*|\1|p' "$data/host.out")
   done
-  set -- "$@" --set "deckHostUrl=http://127.0.0.1:$(cat "$data/host.port")/"
+  set -- "$@" --set "deckHostUrl=http://127.0.0.1:$port/"
 fi
 
 output=$("$client" --headless --data-dir "$data" "$@" --script "$scenario")
