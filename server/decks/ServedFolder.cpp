@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <system_error>
-#include <vector>
 
 namespace Tavo::Ludara::Server {
 namespace {
