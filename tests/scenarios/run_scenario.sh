@@ -12,7 +12,8 @@
 #   # seed: 7
 # A scenario that needs the deck host names its catalogue: the server's deck host, on a free
 # loopback port, then serves it as decks/info, with every deck of fixtures/decks/ as decks/<id>
-# (its request log is host.log in the data folder).
+# (its request log is host.log in the data folder); "content" serves the game's own decks,
+# built from content/decks.
 #   # deck-host: fixtures/catalogue.json
 client="$1"; scenario="$2"; data="$3"; deck_tool="$4"; server="$5"
 here=$(dirname "$scenario")
@@ -38,12 +39,16 @@ fi
 [ -n "$seed" ] && set -- "$@" --seed "$seed"
 
 host_pid=
-if [ -n "$catalogue" ]; then
+if [ "$catalogue" = content ]; then
+  "$deck_tool" build "$here/../../content/decks" "$data/host" >/dev/null || exit 1
+elif [ -n "$catalogue" ]; then
   mkdir -p "$data/host/decks"
   cp "$here/$catalogue" "$data/host/decks/info"
   for source in "$here"/fixtures/decks/*.json; do
     "$deck_tool" from-json "$source" "$data/host/decks/$(basename "$source" .json)" >/dev/null || exit 1
   done
+fi
+if [ -n "$catalogue" ]; then
   "$server" --http 127.0.0.1:0 --decks "$data/host" --log "$data/host.log" >"$data/host.out" &
   host_pid=$!
   trap 'kill "$host_pid" 2>/dev/null; wait "$host_pid"' EXIT
