@@ -5,9 +5,13 @@ set(LUDARA_SOURCE_ROOT "${CMAKE_SOURCE_DIR}")
 
 # Our own code builds with warnings as errors; third-party headers are included as system
 # headers so their warnings never stop the build.
+# GCC 12 reports overlaps that cannot happen (-Wrestrict) inside the standard library's string
+# code once it is inlined in optimised builds; the warning stays off for GCC so release builds
+# are not stopped by it.
 function(ludara_warnings target)
   target_compile_options(${target} PRIVATE
-    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
+    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Werror
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 endfunction()
 
 # ludara_library(NAME SOURCES a.cpp b.cpp DEPS other_target ...)

@@ -7,6 +7,8 @@
 
 namespace Tavo::Ludara::SoundTool {
 
+std::vector<Partial> Tone::FundamentalOnly() { return {Partial{1, 1}}; }
+
 Track::Track(int sampleRate, double seconds, bool loop)
     : sampleRate_(sampleRate), loop_(loop), samples_(static_cast<std::size_t>(std::lround(seconds * sampleRate)), 0.0) {}
 

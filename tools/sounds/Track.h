@@ -25,7 +25,11 @@ struct Tone {
     bool swell = false;
     double tremoloRate = 0;   // Hz
     double tremoloDepth = 0;  // 0..1
-    std::vector<Partial> partials{{1, 1}};
+    std::vector<Partial> partials = FundamentalOnly();
+
+    // The plain tone: its fundamental alone. Made out of line: GCC 12 sees an uninitialised read
+    // in an inlined copy of the brace-initialised list once optimised (a false positive).
+    static std::vector<Partial> FundamentalOnly();
 };
 
 class Track {
