@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "app/persistence/PersistentPath.h"
+#include "app/persistence/StorageError.h"
 #include "local/game/Loader.h"
 #include "local/game/LocalMatchRandom.h"
 #include "local/records/DeckNrbf.h"
-#include "app/persistence/PersistentPath.h"
-#include "app/persistence/StorageError.h"
 
 namespace Tavo::Ludara::LocalMatchLaunch {
 namespace {
