@@ -24,13 +24,6 @@ constexpr float kStarInset = 64;
 constexpr float kButtonCorner = 26;
 constexpr float kRing = 5;
 
-Engine::Shape& AddRounded(Engine::View& view, Engine::Color color, float radius) {
-    view.color = color;
-    auto& shape = view.AddComponent<Engine::Shape>();
-    shape.cornerRadius = radius;
-    return shape;
-}
-
 Engine::Text& AddText(Engine::View& view, float fontSize, bool bold) {
     auto& text = view.AddComponent<Engine::Text>();
     text.fontSize = fontSize;
@@ -46,11 +39,11 @@ Engine::Text& AddText(Engine::View& view, float fontSize, bool bold) {
 Engine::View& MakePanel(Engine::View& root) {
     const Engine::Vec2 size = T::kPanelSize;
     Engine::View& shadow = Kit::Place(root, "Shadow", {0, -14}, size + Engine::Vec2{24, 24});
-    AddRounded(shadow, T::kShadowColor, kCorner + 12).raycastTarget = false;
+    Kit::AddRounded(shadow, T::kShadowColor, kCorner + 12).raycastTarget = false;
     Engine::View& border = Kit::Place(root, "Panel", {}, size + Engine::Vec2{2 * kBorder, 2 * kBorder});
-    AddRounded(border, T::kBorderColor, kCorner + kBorder);
+    Kit::AddRounded(border, T::kBorderColor, kCorner + kBorder);
     Engine::View& body = Kit::Place(border, "Body", {}, size);
-    AddRounded(body, Kit::kNavy, kCorner).raycastTarget = false;
+    Kit::AddRounded(body, Kit::kNavy, kCorner).raycastTarget = false;
     return body;
 }
 
@@ -58,7 +51,7 @@ Engine::Text& MakeTitleBand(Engine::View& body) {
     const Engine::Vec2 size = T::kPanelSize;
     const float bandY = size.y / 2 - T::kBandHeight / 2;
     Engine::View& band = Kit::Place(body, "TitleBand", {0, bandY}, {size.x, T::kBandHeight});
-    AddRounded(band, Kit::kPanel, kCorner).raycastTarget = false;
+    Kit::AddRounded(band, Kit::kPanel, kCorner).raycastTarget = false;
     // Squares the band's lower corners, where it meets the body.
     Engine::View& base = Kit::Place(band, "BandBase", {0, -T::kBandHeight / 4}, {size.x, T::kBandHeight / 2});
     base.color = Kit::kPanel;
@@ -97,7 +90,7 @@ void MakeCaption(Engine::View& button, const std::string& caption, Engine::Color
 Engine::Button& MakeButton(Engine::View& body, const std::string& name, float x, const std::string& caption,
                            Engine::Color fill, Engine::Color textColor) {
     Engine::View& root = Kit::Place(body, name, {x, T::kButtonRowY}, T::kButtonSize);
-    AddRounded(root, fill, kButtonCorner);
+    Kit::AddRounded(root, fill, kButtonCorner);
     auto& button = root.AddComponent<Engine::Button>();
     MakeCaption(root, caption, textColor, 0);
     root.SetActive(false);
@@ -108,9 +101,9 @@ Engine::Button& MakeButton(Engine::View& body, const std::string& name, float x,
 Engine::Button& MakeSpecialButton(Engine::View& body) {
     Engine::View& root = Kit::Place(body, "buttonSpecialYes", {-T::kButtonPairX, T::kButtonRowY},
                                     T::kButtonSize + Engine::Vec2{2 * kRing, 2 * kRing});
-    AddRounded(root, Kit::kWhite, kButtonCorner + kRing);
+    Kit::AddRounded(root, Kit::kWhite, kButtonCorner + kRing);
     Engine::View& fill = Kit::Place(root, "Fill", {}, T::kButtonSize);
-    auto& fillShape = AddRounded(fill, Kit::kOrange, kButtonCorner);
+    auto& fillShape = Kit::AddRounded(fill, Kit::kOrange, kButtonCorner);
     fillShape.raycastTarget = false;
     auto& button = root.AddComponent<Engine::Button>();
     button.targetGraphic = &fillShape;

@@ -38,13 +38,6 @@ Text& AddText(View& view, const std::string& text, float fontSize, bool bold) {
     return label;
 }
 
-Shape& AddRounded(View& view, Color color, float radius) {
-    view.color = color;
-    auto& shape = view.AddComponent<Shape>();
-    shape.cornerRadius = radius;
-    return shape;
-}
-
 View& MakeButton(View& parent, const std::string& name, Vec2 position, const std::string& label, Color fill,
                  Color textColor) {
     View& root = Place(parent, name, position, kButtonSize);
@@ -65,6 +58,19 @@ View& Place(View& parent, const std::string& name, Vec2 position, Vec2 size) {
     return view;
 }
 
+Shape& AddRounded(View& view, Color color, float radius) {
+    view.color = color;
+    auto& shape = view.AddComponent<Shape>();
+    shape.cornerRadius = radius;
+    return shape;
+}
+
+Shape& AddRoundedBackdrop(View& view, Color color, float radius) {
+    Shape& shape = AddRounded(view, color, radius);
+    shape.raycastTarget = false;
+    return shape;
+}
+
 View& Anchored(View& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
     View& view = parent.CreateChild(name);
     view.anchorMin = view.anchorMax = anchor;
@@ -83,7 +89,7 @@ View& Fill(View& parent, const std::string& name, float inset) {
 
 View& Panel(View& parent, const std::string& name, Vec2 position, Vec2 size, const std::string& title) {
     View& panel = Place(parent, name, position, size);
-    AddRounded(panel, kPanel, 28).raycastTarget = false;
+    AddRoundedBackdrop(panel, kPanel, 28);
     View& heading = panel.CreateChild("Title");
     heading.anchorMin = heading.anchorMax = heading.pivot = {0, 1};
     heading.sizeDelta = {size.x - 64, 56};

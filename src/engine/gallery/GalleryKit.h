@@ -11,6 +11,7 @@
 
 namespace Engine {
 
+class Shape;
 class View;
 
 namespace GalleryKit {
@@ -24,6 +25,10 @@ inline constexpr Color kMuted = Color::FromBytes(160, 186, 204);
 
 // A view placed by its centre at `position` (canvas units from the parent's centre).
 View& Place(View& parent, const std::string& name, Vec2 position, Vec2 size);
+// A rounded panel drawn on the view in `color`, which catches taps; AddRoundedBackdrop's lets
+// them through to what lies under it.
+Shape& AddRounded(View& view, Color color, float radius);
+Shape& AddRoundedBackdrop(View& view, Color color, float radius);
 // A view anchored at `anchor` of its parent (0..1 on each axis), its centre `position` from there.
 View& Anchored(View& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size);
 // A view filling its parent less `inset` canvas units on every side.

@@ -7,11 +7,8 @@
 namespace Tavo::Ludara::EndGameLook {
 
 Engine::Shape& AddShape(Engine::View& view, Engine::Color color, Engine::Shape::Kind kind, float radius) {
-    view.color = color;
-    auto& shape = view.AddComponent<Engine::Shape>();
+    Engine::Shape& shape = Engine::GalleryKit::AddRoundedBackdrop(view, color, radius);
     shape.kind = kind;
-    shape.cornerRadius = radius;
-    shape.raycastTarget = false;
     return shape;
 }
 

@@ -17,10 +17,10 @@ class View;
 
 namespace Tavo::Ludara::EndGameLook {
 
-inline constexpr Engine::Color kNavy = Engine::Color::FromBytes(0, 52, 82);
-inline constexpr Engine::Color kPanel = Engine::Color::FromBytes(9, 70, 106);
-inline constexpr Engine::Color kWell = Engine::Color::FromBytes(0, 36, 58);
-inline constexpr Engine::Color kOrange = Engine::Color::FromBytes(252, 127, 23);
+using Engine::GalleryKit::kNavy;
+using Engine::GalleryKit::kOrange;
+using Engine::GalleryKit::kPanel;
+using Engine::GalleryKit::kWell;
 
 using Engine::GalleryKit::Anchored;
 using Engine::GalleryKit::Fill;

@@ -21,14 +21,6 @@ constexpr Engine::Vec2 kStripSize{460, 72};
 // Wide enough to dim the screen around the grown banner.
 constexpr float kCircleDiameter = 700;
 
-Engine::Shape& Rounded(Engine::View& view, Engine::Color color, float radius) {
-    view.color = color;
-    auto& shape = view.AddComponent<Engine::Shape>();
-    shape.cornerRadius = radius;
-    shape.raycastTarget = false;
-    return shape;
-}
-
 Engine::Text& Caption(Engine::View& view, float fontSize, Engine::TextAlignH align) {
     auto& text = view.AddComponent<Engine::Text>();
     text.fontSize = fontSize;
@@ -45,7 +37,7 @@ void ChosenCategoryStrip(Engine::View& root, Subheader& subheader) {
     Engine::View& strip = Kit::Place(root, "bgCategoriaEscolhida", {0, 0}, kStripSize);
     strip.pivot = {1, 0.5f};
     strip.SetLocalPosition(Engine::Vec3{Subheader::kStripHiddenX, Subheader::kEndPos.y, 0});
-    Rounded(strip, Kit::kPanel, 20);
+    Kit::AddRoundedBackdrop(strip, Kit::kPanel, 20);
     Engine::View& icon = Kit::Place(strip, "categoriaEscolhidaIcon", {0, 0}, {52, 52});
     icon.anchorMin = icon.anchorMax = {0, 0.5f};
     icon.anchoredPosition = {36, 0};
@@ -76,9 +68,9 @@ void Banner(Engine::View& root, Subheader& subheader) {
     Engine::View& panel = Kit::Place(root, "panelCategory", {0, 0}, kBannerSize);
     PremiumBadge(panel, subheader);
     Engine::View& rim = Kit::Place(panel, "Rim", {0, 0}, kBannerSize);
-    Rounded(rim, Kit::kOrange, 30);
+    Kit::AddRoundedBackdrop(rim, Kit::kOrange, 30);
     Engine::View& face = Kit::Place(panel, "Face", {0, 0}, kBannerSize - Engine::Vec2{10, 10});
-    Rounded(face, Kit::kNavy, 26);
+    Kit::AddRoundedBackdrop(face, Kit::kNavy, 26);
     Engine::View& icon = Kit::Place(face, "categoriaIcon", {0, 0}, {86, 86});
     icon.anchorMin = icon.anchorMax = {0, 0.5f};
     icon.anchoredPosition = {70, 0};

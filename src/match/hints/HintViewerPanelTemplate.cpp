@@ -15,23 +15,23 @@ constexpr float kRadius = 36;
 // A face: the card's rim (the view that turns) with its inner surface, which is returned.
 Engine::View& MakeFace(Engine::View& root, const char* name, Engine::Color surface, Engine::Weak<Engine::View>& field) {
     Engine::View& face = Fill(root, name, 0);
-    AddRounded(face, kOrange, kRadius);
+    AddRoundedBackdrop(face, kOrange, kRadius);
     field = &face;
     Engine::View& inner = Fill(face, "surface", kRim);
-    AddRounded(inner, surface, kRadius - kRim);
+    AddRoundedBackdrop(inner, surface, kRadius - kRim);
     return inner;
 }
 
 void MakeClosedFace(Engine::View& root, HintViewerPanel& viewer) {
     Engine::View& surface = MakeFace(root, "hintNotSelected", kPanel, viewer.hintNotSelected);
     Engine::View& ring = Place(surface, "ring", {0, 0}, {220, 220});
-    AddRounded(ring, kNavy, 0).kind = Engine::Shape::Kind::Circle;
+    AddRoundedBackdrop(ring, kNavy, 0).kind = Engine::Shape::Kind::Circle;
     Engine::View& mark = Fill(ring, "mark", 0);
     AddLabel(mark, "?", 150, true, kOrange).wrap = false;
     const Engine::Vec2 corners[] = {{-370, 130}, {370, 130}, {-370, -130}, {370, -130}};
     for (const Engine::Vec2 corner : corners) {
         Engine::View& star = Place(surface, "star", corner, {40, 40});
-        AddRounded(star, kOrange.WithAlpha(0.55f), 0).kind = Engine::Shape::Kind::Star;
+        AddRoundedBackdrop(star, kOrange.WithAlpha(0.55f), 0).kind = Engine::Shape::Kind::Star;
     }
 }
 
@@ -41,7 +41,7 @@ void MakeOpenFace(Engine::View& root, HintViewerPanel& viewer) {
     Engine::View& tag = Place(surface, "tag", {0, 0}, {260, 62});
     tag.anchorMin = tag.anchorMax = {0.5f, 1};
     tag.anchoredPosition = {0, -48};
-    AddRounded(tag, kOrange, 31);
+    AddRoundedBackdrop(tag, kOrange, 31);
     Engine::View& title = Fill(tag, "textHintTitle", 0);
     auto& titleText = AddLabel(title, "", 36, true, Engine::Color::White());
     titleText.wrap = false;

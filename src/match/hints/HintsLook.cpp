@@ -4,14 +4,6 @@
 
 namespace Tavo::Ludara::HintsLook {
 
-Engine::Shape& AddRounded(Engine::View& view, Engine::Color color, float radius) {
-    view.color = color;
-    auto& shape = view.AddComponent<Engine::Shape>();
-    shape.cornerRadius = radius;
-    shape.raycastTarget = false;
-    return shape;
-}
-
 Engine::Text& AddLabel(Engine::View& view, const std::string& text, float fontSize, bool bold, Engine::Color color) {
     view.color = color;
     auto& label = view.AddComponent<Engine::Text>();

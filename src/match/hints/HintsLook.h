@@ -16,18 +16,17 @@ class View;
 
 namespace Tavo::Ludara::HintsLook {
 
-inline constexpr Engine::Color kNavy = Engine::Color::FromBytes(0, 52, 82);
-inline constexpr Engine::Color kPanel = Engine::Color::FromBytes(9, 70, 106);
-inline constexpr Engine::Color kWell = Engine::Color::FromBytes(0, 36, 58);
-inline constexpr Engine::Color kOrange = Engine::Color::FromBytes(252, 127, 23);
+using Engine::GalleryKit::kNavy;
+using Engine::GalleryKit::kOrange;
+using Engine::GalleryKit::kPanel;
+using Engine::GalleryKit::kWell;
 inline constexpr Engine::Color kCream = Engine::Color::FromBytes(255, 248, 238);
 inline constexpr Engine::Color kMuted = Engine::Color::FromBytes(96, 130, 152);
 inline constexpr Engine::Color kInk = Engine::Color::FromBytes(20, 40, 58);
 
+using Engine::GalleryKit::AddRoundedBackdrop;
 using Engine::GalleryKit::Fill;
 using Engine::GalleryKit::Place;
-// A rounded panel drawn on the view, which does not catch taps.
-Engine::Shape& AddRounded(Engine::View& view, Engine::Color color, float radius);
 // A one-line or wrapped text, centred, which does not catch taps.
 Engine::Text& AddLabel(Engine::View& view, const std::string& text, float fontSize, bool bold, Engine::Color color);
 

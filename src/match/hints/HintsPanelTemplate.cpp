@@ -75,9 +75,9 @@ HintsPanel& HintsPanelTemplate::Build(Engine::View& root, bool withClickBlocker)
     constexpr float height = 2 * kButtonSize + 12 + 44;
     root.sizeDelta = {width, height};
     Engine::View& frame = Fill(root, "frame", 0);
-    AddRounded(frame, Engine::Color::FromBytes(0, 30, 50, 230), 30);
+    AddRoundedBackdrop(frame, Engine::Color::FromBytes(0, 30, 50, 230), 30);
     Engine::View& face = Fill(frame, "face", 4);
-    AddRounded(face, kPanel, 27);
+    AddRoundedBackdrop(face, kPanel, 27);
 
     auto& panel = root.AddComponent<HintsPanel>();
     MakePictures(panel);
