@@ -1,4 +1,5 @@
 #include "app/startup/ClientOptions.h"
+#include "app/startup/UsageErrorCases.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,7 @@ TEST(ClientOptions, SettingsFileAndOverridesAreCollectedInOrder) {
 }
 
 TEST(ClientOptions, MalformedOptionsAreUsageErrors) {
-    struct Case {
-        std::vector<std::string_view> args;
-        const char* messagePart;
-    };
-    const Case cases[] = {
+    const OptionsTesting::UsageErrorCase cases[] = {
         {{"--settings"}, "--settings needs a file"},
         {{"--settings", ""}, "--settings needs a file"},
         {{"--set"}, "--set needs KEY=VALUE"},
@@ -36,12 +33,7 @@ TEST(ClientOptions, MalformedOptionsAreUsageErrors) {
         {{"--frames", "-1"}, "--frames needs a whole number"},
         {{"--bogus"}, "unknown option: --bogus"},
     };
-    for (const Case& c : cases) {
-        const ParsedOptions parsed = ParseClientOptions(c.args);
-        const auto* error = std::get_if<UsageError>(&parsed);
-        ASSERT_NE(error, nullptr) << c.messagePart;
-        EXPECT_NE(error->message.find(c.messagePart), std::string::npos) << error->message;
-    }
+    OptionsTesting::ExpectUsageErrors(cases);
 }
 
 TEST(ClientOptions, UsageNamesTheSettingsOptions) {

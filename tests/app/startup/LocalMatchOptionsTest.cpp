@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/startup/ClientOptions.h"
+#include "app/startup/UsageErrorCases.h"
 
 namespace Tavo::Ludara {
 namespace {
@@ -21,11 +22,7 @@ TEST(LocalMatchOptions, DeckPlayersAndSeedAreRead) {
 }
 
 TEST(LocalMatchOptions, BadValuesAreUsageErrors) {
-    struct Case {
-        std::vector<std::string_view> args;
-        const char* messagePart;
-    };
-    const Case cases[] = {
+    const OptionsTesting::UsageErrorCase cases[] = {
         {{"--local-match"}, "--local-match needs a deck file"},
         {{"--local-match", "d", "--players"}, "--players needs 1 to 6 names"},
         {{"--local-match", "d", "--players", "Ana,,Beto"}, "--players needs 1 to 6 names"},
@@ -39,12 +36,7 @@ TEST(LocalMatchOptions, BadValuesAreUsageErrors) {
         {{"--seed", "12x"}, "--seed needs a whole number"},
         {{"--seed", "4294967296"}, "--seed needs a whole number"},
     };
-    for (const Case& c : cases) {
-        const ParsedOptions parsed = ParseClientOptions(c.args);
-        const auto* error = std::get_if<UsageError>(&parsed);
-        ASSERT_NE(error, nullptr) << c.messagePart;
-        EXPECT_NE(error->message.find(c.messagePart), std::string::npos) << error->message;
-    }
+    OptionsTesting::ExpectUsageErrors(cases);
 }
 
 } // namespace

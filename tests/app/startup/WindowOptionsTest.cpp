@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/startup/ClientOptions.h"
+#include "app/startup/UsageErrorCases.h"
 
 namespace Tavo::Ludara {
 namespace {
@@ -24,11 +25,7 @@ TEST(WindowOptions, GallerySizeAndScreenshotAreRead) {
 }
 
 TEST(WindowOptions, BadValuesAreUsageErrors) {
-    struct Case {
-        std::vector<std::string_view> args;
-        const char* messagePart;
-    };
-    const Case cases[] = {
+    const OptionsTesting::UsageErrorCase cases[] = {
         {{"--size"}, "--size needs WIDTHxHEIGHT"},
         {{"--size", "1280"}, "--size needs WIDTHxHEIGHT"},
         {{"--size", "100x100"}, "--size needs WIDTHxHEIGHT"},
@@ -37,12 +34,7 @@ TEST(WindowOptions, BadValuesAreUsageErrors) {
         {{"--headless", "--screenshot"}, "--screenshot needs a file"},
         {{"--screenshot", "g.png"}, "--screenshot works only with --headless"},
     };
-    for (const Case& c : cases) {
-        const ParsedOptions parsed = ParseClientOptions(c.args);
-        const auto* error = std::get_if<UsageError>(&parsed);
-        ASSERT_NE(error, nullptr) << c.messagePart;
-        EXPECT_NE(error->message.find(c.messagePart), std::string::npos) << error->message;
-    }
+    OptionsTesting::ExpectUsageErrors(cases);
 }
 
 } // namespace
