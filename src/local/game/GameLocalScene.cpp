@@ -5,7 +5,7 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/View.h"
-#include "engine/gallery/GalleryKit.h"
+#include "engine/ui/Placement.h"
 #include "local/game/LocalGameController.h"
 #include "match/answer/AnswerPopupTemplates.h"
 #include "match/answer/PopupRightAnswer.h"
@@ -100,7 +100,7 @@ void Build(Engine::View& sceneRoot) {
     Engine::View& controllerView = sceneRoot.CreateChild("GameController");
     auto& controller = controllerView.AddComponent<LocalGameController>();
 
-    Engine::View& canvasGame = Engine::GalleryKit::Fill(sceneRoot, "canvasGame");
+    Engine::View& canvasGame = Engine::Fill(sceneRoot, "canvasGame");
     BuildMatchScreen(templates, canvasGame, controller);
     controller.canvasGame = &canvasGame;
 

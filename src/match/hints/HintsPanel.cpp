@@ -22,10 +22,7 @@ void HintsPanel::Awake() {
 
 void HintsPanel::Start() { Controller(); }
 
-BaseGameController* HintsPanel::Controller() {
-    if (!controller_) controller_ = runtime().FindObjectOfType<BaseGameController>();
-    return controller_.Get();
-}
+BaseGameController* HintsPanel::Controller() { return controller_.Get(runtime()); }
 
 BaseGameState* HintsPanel::State() {
     BaseGameController* controller = Controller();

@@ -16,10 +16,7 @@ void PlayerSnippet::Awake() {
     if (auto* mark = disconnectImage.Get()) mark->localScale = Engine::Vec3{0, 0, 0};
 }
 
-BaseGameController* PlayerSnippet::Controller() {
-    if (!controller_) controller_ = runtime().FindObjectOfType<BaseGameController>();
-    return controller_.Get();
-}
+BaseGameController* PlayerSnippet::Controller() { return controller_.Get(runtime()); }
 
 std::shared_ptr<Player> PlayerSnippet::OwnPlayer() {
     BaseGameController* controller = Controller();

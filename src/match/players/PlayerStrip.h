@@ -12,10 +12,10 @@
 #include "engine/core/Weak.h"
 #include "engine/math/Vector.h"
 #include "engine/routine/Routine.h"
+#include "match/controller/ControllerLookup.h"
 
 namespace Tavo::Ludara {
 
-class BaseGameController;
 class PlayerSnippet;
 
 class PlayerStrip : public Engine::Component {
@@ -53,7 +53,7 @@ private:
     // The cards under the container, in child order (cards still being made included).
     std::vector<PlayerSnippet*> Cards() const;
 
-    Engine::Weak<BaseGameController> controller_;
+    ControllerLookup controller_;
 };
 
 } // namespace Tavo::Ludara

@@ -1,4 +1,4 @@
-#include "app/client/ClientRun.h"
+#include "client/ClientRun.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -13,13 +13,14 @@
 #include "engine/automation/Driver.h"
 #include "engine/automation/ScriptReader.h"
 #include "engine/gallery/GalleryScene.h"
-#include "engine/render/ClientHost.h"
 #include "engine/render/Application.h"
+#include "engine/render/ClientHost.h"
 #include "local/choose/ChooseModeScene.h"
 #include "local/game/GameLocalScene.h"
 #include "local/game/LocalGameController.h"
 #include "local/game/LocalMatchLaunch.h"
 #include "local/game/LocalMatchRandom.h"
+#include "ui/Palette.h"
 
 namespace Tavo::Ludara {
 namespace {
@@ -106,7 +107,7 @@ int RunClient(const ClientOptions& options) {
     host.height = options.height;
     host.headlessFrames = static_cast<std::uint64_t>(options.headlessFrames);
     host.screenshot = options.screenshotFile;
-    host.clearColor = Engine::Color::FromBytes(0, 52, 82);
+    host.clearColor = Palette::kNavy;
     auto client = Engine::ClientHost::Create(host);
     if (!client) {
         std::fprintf(stderr, "ludara: cannot open a window (is there a display?); --headless runs without one\n");

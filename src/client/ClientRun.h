@@ -2,7 +2,7 @@
 // Runs the client the command line asked for: a window or a headless frame, the first scene,
 // and, when asked, the automation driver fed by a script, standard input or the automation port.
 
-#include "app/startup/ClientOptions.h"
+#include "client/ClientOptions.h"
 
 namespace Tavo::Ludara {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/client/ClientRun.h"
+#include "client/ClientRun.h"
 #include "app/settings/SettingsInstall.h"
-#include "app/startup/ClientOptions.h"
+#include "client/ClientOptions.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 

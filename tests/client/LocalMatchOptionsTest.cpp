@@ -1,8 +1,8 @@
 // The command-line options of the same-device quick start.
 #include <gtest/gtest.h>
 
-#include "app/startup/ClientOptions.h"
-#include "app/startup/UsageErrorCases.h"
+#include "client/ClientOptions.h"
+#include "client/UsageErrorCases.h"
 
 namespace Tavo::Ludara {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/startup/ClientOptions.h"
+#include "client/ClientOptions.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,5 +1,5 @@
-#include "app/startup/ClientOptions.h"
-#include "app/startup/UsageErrorCases.h"
+#include "client/ClientOptions.h"
+#include "client/UsageErrorCases.h"
 
 #include <gtest/gtest.h>
 

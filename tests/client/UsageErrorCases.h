@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/startup/ClientOptions.h"
+#include "client/ClientOptions.h"
 
 namespace Tavo::Ludara::OptionsTesting {
 
