@@ -44,14 +44,14 @@ public:
     }
 };
 
-TEST_F(LocalGame, GuessesAreJudgedWithoutDiacriticsInUpperCaseAndExactly) {
+TEST_F(LocalGame, GuessesAreJudgedWithoutDiacriticsInUpperCaseAndWithWhiteSpaceCollapsed) {
     struct Case {
         const char* guess;
         bool right;
     };
     const Case cases[] = {
-        {"sao paulo", true}, {"São Paulo", true},  {"SAO PAULO", true},   {"sampa", true},
-        {"sao paulo ", false}, {" sao paulo", false}, {"sao-paulo", false}, {"", false},
+        {"sao paulo", true},  {"São Paulo", true},   {"SAO PAULO", true},   {"sampa", true},      {"sao paulo ", true},
+        {" sao paulo", true}, {"sao  paulo", true},  {"sao-paulo", false},  {"saopaulo", false}, {"", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.guess);
