@@ -37,12 +37,12 @@ public:
     static constexpr float kAnswerSeconds = 3;
     static constexpr float kEndGameDelay = 4;
 
-    // Staging of the match panels. They come in with the hints panel's own show sequence; the
-    // strip follows once the guess panel has settled.
+    // Staging of the match panels. They come in with the hints panel's own show sequence, and the
+    // strip a moment after them.
     static constexpr float kStripShownY = -183;
     static constexpr float kStripHiddenY = 52;
     static constexpr float kStripMoveSeconds = 0.4f;
-    static constexpr float kStripShowDelay = HintsPanel::kShowDelay + kStripMoveSeconds;
+    static constexpr float kStripShowDelay = HintsPanel::kShowDelay + 0.4f;
     static constexpr float kGuessShownY = -349;
     static constexpr float kGuessShownYAlone = -260;
     static constexpr float kGuessHiddenY = -625;
