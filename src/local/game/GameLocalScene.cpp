@@ -35,7 +35,6 @@ constexpr Engine::Vec3 kViewerHolder{507, 148, 0};
 constexpr Engine::Vec3 kViewerAtTable{0, -276, 0};
 // The viewer at full size is a little taller than the room under the banner.
 constexpr float kViewerHolderScale = 0.9f;
-constexpr float kGuessHiddenY = -625;
 
 Engine::View& Holder(Engine::View& parent, const char* name, Engine::Vec3 position, float scale = 1) {
     Engine::View& holder = parent.CreateChild(name);
@@ -68,7 +67,7 @@ void BuildMatchScreen(Engine::TemplateRegistry& templates, Engine::View& canvasG
 
     InputFieldPanel* guess = Make<InputFieldPanel>(templates, InputFieldPanelTemplate::kName, canvasGame);
     if (guess != nullptr) {
-        guess->view().SetLocalPosition({guess->view().LocalPosition().x, kGuessHiddenY, 0});
+        guess->view().SetLocalPosition({guess->view().LocalPosition().x, LocalGameController::kGuessHiddenY, 0});
         if (guess->buttonSkipTurn) controller.btSkipTurn = &guess->buttonSkipTurn->view();
     }
     controller.inputFieldPanel = guess;

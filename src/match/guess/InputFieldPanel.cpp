@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "match/controller/BaseGameController.h"
 #include "match/hints/HintsPanel.h"
+#include "match/rules/GuessJudge.h"
 
 namespace Tavo::Ludara {
 namespace {
@@ -122,7 +123,8 @@ void InputFieldPanel::HideNoticeBoxes() {
 
 void InputFieldPanel::OnClickConfirm() {
     const Engine::InputField* field = inputFieldGuess.Get();
-    if (field == nullptr || field->text().empty()) return;
+    // Nothing but spaces is no guess: refused before anything is locked, so the turn stays on.
+    if (field == nullptr || GuessJudge::IsBlank(field->text())) return;
     // Enter in the field reaches here too: a guess already on its way (buttons locked) is not
     // sent a second time.
     if (!ButtonsTappable()) return;
@@ -136,7 +138,7 @@ void InputFieldPanel::OnClickConfirm() {
 }
 
 void InputFieldPanel::OnSubmitGuess(const std::string& guess) {
-    if (!Engine::Input::EnterDown() || guess.empty()) return;
+    if (!Engine::Input::EnterDown() || GuessJudge::IsBlank(guess)) return;
     OnClickConfirm();
 }
 

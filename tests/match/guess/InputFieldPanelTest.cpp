@@ -108,8 +108,7 @@ TEST_F(GuessPanelTest, ConfirmSendsTheGuessOnceExactlyAsTyped) {
     const Case cases[] = {
         {"accents and capitals stay", "São Paulo"},
         {"cedilla and tilde", "Açaí"},
-        {"spaces only are a guess, not a pass", "   "},
-        {"nothing is trimmed", " Pelé "},
+        {"nothing is trimmed: the judge does that", " Pelé "},
     };
     for (const Case& c : cases) {
         controller->guesses.clear();
@@ -159,6 +158,40 @@ TEST_F(GuessPanelTest, ConfirmOnAnEmptyFieldDoesNothingAndIsSilent) {
     EXPECT_TRUE(controller->guesses.empty());
     EXPECT_EQ(PlayingClips("Click"), 0);
     EXPECT_TRUE(panel->buttonConfirm->interactable) << "the panel stays usable";
+}
+
+TEST_F(GuessPanelTest, ABlankGuessIsRefusedAndTheTurnStaysWithThePlayer) {
+    using Clue = Tavo::Ludara::HintsPanel::ClueStatus;
+    struct Case {
+        const char* what;
+        std::string typed;
+        bool byEnter;
+    };
+    const Case cases[] = {
+        {"spaces, confirm", "   ", false},
+        {"spaces, Enter", "   ", true},
+        {"a no-break and an ideographic space, confirm", "\u00a0\u3000", false},
+        {"an em space, Enter", "\u2003", true},
+    };
+    const Shown enabled{true, true, InputFieldPanel::kPlaceholderGuess, true, false, false, false};
+    Tavo::Ludara::HintsPanel& hints = *controller->hintsPanel.Get();
+    for (const Case& c : cases) {
+        controller->guesses.clear();
+        for (int id = 0; id < 20; ++id) hints.UpdateClue(id, Clue::Requestable);
+        panel->UpdateInputStatus(Status::Enabled);
+        TypeGuess(c.typed);
+        if (c.byEnter) Press(SDLK_RETURN);
+        else Tap(panel->buttonConfirm->view());
+        EXPECT_TRUE(controller->guesses.empty()) << c.what;
+        EXPECT_EQ(PlayingClips("Click"), 0) << c.what;
+        ExpectShown(*panel, enabled, c.what);
+        EXPECT_EQ(hints.StatusOf(19), Clue::Requestable) << c.what << ": the hints stay open to the player";
+        // The player carries on in the same turn: a real guess goes through.
+        TypeGuess("Recife");
+        Tap(panel->buttonConfirm->view());
+        EXPECT_EQ(controller->guesses, std::vector<std::string>{c.typed + "Recife"}) << c.what;
+        Frame(60);  // let the click end
+    }
 }
 
 TEST_F(GuessPanelTest, EnterConfirmsOnlyAFieldWithText) {
