@@ -21,6 +21,7 @@
 #include "local/decks/ScreenMyDecksTemplate.h"
 #include "ui/Buttons.h"
 #include "ui/Label.h"
+#include "ui/Metrics.h"
 #include "ui/Palette.h"
 #include "ui/ScreenTitle.h"
 
@@ -53,7 +54,8 @@ void MakeTitle(Engine::View& root, ChooseMode& screen) {
     auto& ruleShape = rule.AddComponent<Engine::Shape>();
     ruleShape.cornerRadius = 6;
     ruleShape.raycastTarget = false;
-    Ui::Label(root, "Question", {0, 130}, {1400, 60}, T::kQuestion, {.fontSize = 40, .bold = true, .wrap = false, .color = Palette::kMuted});
+    Ui::Label(root, "Question", {0, 130}, {1400, 60}, T::kQuestion,
+              {.fontSize = 40, .bold = true, .wrap = false, .color = Palette::kMuted});
 }
 
 struct ModeLook {
@@ -67,10 +69,14 @@ struct ModeLook {
 };
 
 Engine::View& MakeModeButton(Engine::View& root, ChooseMode& screen, const ModeLook& look, std::function<void()> onClick) {
-    Engine::View& card = Ui::RoundedButton(root, look.name, {look.x, kModeY}, kModeSize, look.fill, 44, screen, std::move(onClick));
-    Ui::Label(card, "Icon", {0, 92}, {kModeSize.x, 130}, look.icon, {.fontSize = 104, .wrap = false, .color = look.ink});
-    Ui::Label(card, "Caption", {0, -30}, {kModeSize.x - 40, 70}, look.caption, {.fontSize = 46, .bold = true, .wrap = false, .color = look.ink});
-    Engine::Text& line = Ui::Label(card, "Line", {0, -122}, {kModeSize.x - 80, 90}, look.line, {.fontSize = 28, .wrap = false, .color = look.ink});
+    Engine::View& card =
+        Ui::RoundedButton(root, look.name, {look.x, kModeY}, kModeSize, look.fill, 44, screen, std::move(onClick));
+    Ui::Label(card, "Icon", {0, 92}, {kModeSize.x, 130}, look.icon,
+              {.fontSize = 104, .wrap = false, .color = look.ink});
+    Ui::Label(card, "Caption", {0, -30}, {kModeSize.x - 40, 70}, look.caption,
+              {.fontSize = 46, .bold = true, .wrap = false, .color = look.ink});
+    Engine::Text& line = Ui::Label(card, "Line", {0, -122}, {kModeSize.x - 80, 90}, look.line,
+                                   {.fontSize = 28, .wrap = false, .color = look.ink});
     line.wrap = true;
     line.alignV = Engine::TextAlignV::Middle;
     return card;
@@ -124,21 +130,24 @@ void MakePlayersPanel(Engine::View& root, ChooseMode& screen) {
     panel.color = Palette::kNavy;
     panel.AddComponent<Engine::Image>();  // opaque to taps, like the deck screen it replaces
     Ui::ScreenTitle(panel, T::kPlayersTitle, kPlayersTitleWidth);
-    Ui::Label(panel, "Hint", {0, 318}, {1400, 44}, T::kPlayersHint, {.fontSize = 28, .wrap = false, .color = Palette::kMuted});
+    Ui::Label(panel, "Hint", {0, 318}, {1400, 44}, T::kPlayersHint,
+              {.fontSize = 28, .wrap = false, .color = Palette::kMuted});
 
     Engine::View& container = MakeContainer(panel);
     screen.playersContainer = &container;
     MakeEntries(container, screen);
-    Engine::View& plus = Ui::RoundedButton(container, "btPlus", {}, kPlusSize, Palette::kWell, 28, screen, [&screen] { screen.OnClickPlus(); });
-    Ui::Label(plus, "Text", {0, 2}, kPlusSize, T::kPlusCaption, {.fontSize = 34, .bold = true, .wrap = false, .color = Palette::kOrange});
+    Engine::View& plus = Ui::RoundedButton(container, "btPlus", {}, kPlusSize, Palette::kWell, Ui::Metrics::kPanelCorner,
+                                           screen, [&screen] { screen.OnClickPlus(); });
+    Ui::Label(plus, "Text", {0, 2}, kPlusSize, T::kPlusCaption,
+              {.fontSize = 34, .bold = true, .wrap = false, .color = Palette::kOrange});
     screen.btPlus = &plus;
     screen.panelPlayers = &panel;
     panel.SetActive(false);
 }
 
 void MakeStartControls(Engine::View& root, ChooseMode& screen) {
-    Engine::View& start = Ui::RoundedButton(root, "btStart", {0, kStartY}, kStartSize, Palette::kOrange, kStartSize.y / 2, screen,
-                                              [&screen] { screen.OnClickStart(); });
+    Engine::View& start = Ui::RoundedButton(root, "btStart", {0, kStartY}, kStartSize, Palette::kOrange, kStartSize.y / 2,
+                                            screen, [&screen] { screen.OnClickStart(); });
     Ui::Label(start, "Text", {0, 2}, kStartSize, T::kStartCaption, {.fontSize = 46, .bold = true, .wrap = false});
     start.SetActive(false);
     screen.btStart = &start;

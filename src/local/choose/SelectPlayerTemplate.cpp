@@ -11,7 +11,9 @@
 #include "match/answer/AnswerPopupTemplates.h"
 #include "ui/Buttons.h"
 #include "ui/Label.h"
+#include "ui/Metrics.h"
 #include "ui/Palette.h"
+#include "ui/Rounded.h"
 #include "ui/TextField.h"
 
 namespace Tavo::Ludara {
@@ -38,12 +40,14 @@ void MakeFigure(Engine::View& root, SelectPlayer& entry) {
     auto& wellShape = well.AddComponent<Engine::Shape>();
     wellShape.kind = Engine::Shape::Kind::Circle;
     wellShape.raycastTarget = false;
-    entry.bonecoDefault = &Ui::Label(well, "bonecoDefault", {0, 3}, {kFigureSize, kFigureSize}, AnswerPopupTemplates::kFigureGlyph, {.fontSize = 66, .wrap = false});
+    entry.bonecoDefault = &Ui::Label(well, "bonecoDefault", {0, 3}, {kFigureSize, kFigureSize},
+                                     AnswerPopupTemplates::kFigureGlyph, {.fontSize = 66, .wrap = false});
 }
 
 void MakeNameField(Engine::View& root, SelectPlayer& entry) {
     const float left = -SelectPlayerTemplate::kSize.x / 2 + kEdge * 2 + kFigureSize;
-    Engine::View& view = Ui::MakeInputField(root, "inputName", {left + kFieldWidth / 2, 0}, SelectPlayerTemplate::kPlaceholder);
+    Engine::View& view =
+        Ui::MakeInputField(root, "inputName", {left + kFieldWidth / 2, 0}, SelectPlayerTemplate::kPlaceholder);
     view.sizeDelta = {kFieldWidth, kFieldHeight};
     auto* field = view.GetComponent<Engine::InputField>();
     field->characterLimit = SelectPlayer::kNameLimit;
@@ -57,7 +61,8 @@ void MakeRemoveButton(Engine::View& root, SelectPlayer& entry) {
     const float x = SelectPlayerTemplate::kSize.x / 2 - kEdge - kRemoveSize / 2;
     Engine::View& button = Ui::RoundedButton(root, "OnClickX", {x, 0}, {kRemoveSize, kRemoveSize}, Palette::kWell,
                                                kRemoveSize / 2, entry, [&entry] { entry.OnClickX(); });
-    Ui::Label(button, "Glyph", {0, 2}, {kRemoveSize, kRemoveSize}, "\u2715", {.fontSize = 36, .bold = true, .wrap = false});
+    Ui::Label(button, "Glyph", {0, 2}, {kRemoveSize, kRemoveSize}, "\u2715",
+              {.fontSize = 36, .bold = true, .wrap = false});
 }
 
 } // namespace
@@ -66,8 +71,7 @@ void SelectPlayerTemplate::Register(Engine::TemplateRegistry& registry) { regist
 
 void SelectPlayerTemplate::Build(Engine::View& root) {
     root.sizeDelta = kSize;
-    root.color = Palette::kRow;
-    root.AddComponent<Engine::Shape>().cornerRadius = 28;
+    Ui::AddRounded(root, Palette::kRow, Ui::Metrics::kPanelCorner);
     auto& entry = root.AddComponent<SelectPlayer>();
     MakeFigure(root, entry);
     MakeNameField(root, entry);

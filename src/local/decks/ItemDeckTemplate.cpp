@@ -80,14 +80,16 @@ void MakeBackground(Engine::View& root, ItemDeck& item) {
     image.sprite = item.spriteDeckNotPremium;
     item.imageBackground = &image;
     // The question on the front card of the picture.
-    Ui::Label(root, "Question", {0, 125}, {140, 190}, "?", {.fontSize = 120, .bold = true, .wrap = false, .color = Palette::kOrange});
+    Ui::Label(root, "Question", {0, 125}, {140, 190}, "?",
+              {.fontSize = 120, .bold = true, .wrap = false, .color = Palette::kOrange});
 }
 
 void MakeButton(Engine::View& root, ItemDeck& item) {
     Engine::View& button = Engine::Place(root, "btJogar", {0, -205}, {320, 88});
     Ui::AddRounded(button, ItemDeck::kJogarColor, 24);
     item.btJogar = &button.AddComponent<Engine::Button>();
-    item.btJogarText = &Ui::Label(button, "btJogarText", {}, {300, 88}, "", {.fontSize = 34, .bold = true, .wrap = false, .color = Palette::kWhite});
+    item.btJogarText = &Ui::Label(button, "btJogarText", {}, {300, 88}, "",
+                                  {.fontSize = 34, .bold = true, .wrap = false, .color = Palette::kWhite});
 }
 
 } // namespace
@@ -108,7 +110,8 @@ void ItemDeckTemplate::Build(Engine::View& root) {
     MakeBackground(root, item);
     item.textDeckName = &Ui::Label(root, "textDeckName", {0, -22}, {380, 96}, "",
                                    {.fontSize = 36, .bold = true, .overflow = Engine::TextOverflow::Ellipsis, .color = Palette::kWhite});
-    item.textAmountCards = &Ui::Label(root, "textAmountCards", {0, -100}, {380, 44}, "", {.fontSize = 28, .wrap = false, .color = Palette::kMuted});
+    item.textAmountCards = &Ui::Label(root, "textAmountCards", {0, -100}, {380, 44}, "",
+                                      {.fontSize = 28, .wrap = false, .color = Palette::kMuted});
     MakeButton(root, item);
 }
 

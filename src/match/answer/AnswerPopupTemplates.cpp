@@ -53,7 +53,8 @@ void MakePlayerFigure(Engine::View& card, AnswerPopup& popup) {
     avatar.SetActive(false);
     popup.imagePlayerAvatar = &avatarImage;
 
-    popup.bonecoDefault = &Ui::Label(well, "bonecoDefault", {0, 4}, {kRingSize, kRingSize}, AnswerPopupTemplates::kFigureGlyph, {.fontSize = 120, .bold = true, .wrap = false});
+    popup.bonecoDefault = &Ui::Label(well, "bonecoDefault", {0, 4}, {kRingSize, kRingSize}, AnswerPopupTemplates::kFigureGlyph,
+                                     {.fontSize = 120, .bold = true, .wrap = false});
 }
 
 // The card: a coloured title band, the figure, the name and the answer in a well.
@@ -72,15 +73,18 @@ Engine::Text& MakeCard(Engine::View& root, AnswerPopup& popup, Engine::Color ban
     Engine::View& base = Engine::Place(heading, "BandBase", {0, -kBandHeight / 4}, {size.x, kBandHeight / 2});
     base.color = band;
     base.AddComponent<Engine::Image>().raycastTarget = false;
-    Engine::Text& title = Ui::Label(heading, "title", {}, {size.x - 60, kBandHeight}, "", {.fontSize = 60, .bold = true, .wrap = false});
+    Engine::Text& title = Ui::Label(heading, "title", {}, {size.x - 60, kBandHeight}, "",
+                                    {.fontSize = 60, .bold = true, .wrap = false});
 
     MakePlayerFigure(card, popup);
-    popup.textPlayerName = &Ui::Label(card, "textPlayerName", {0, -90}, {size.x - 80, 56}, "", {.fontSize = 40, .bold = true, .wrap = false});
+    popup.textPlayerName = &Ui::Label(card, "textPlayerName", {0, -90}, {size.x - 80, 56}, "",
+                                      {.fontSize = 40, .bold = true, .wrap = false});
 
     Engine::View& line = Engine::Place(card, "AnswerWell", {0, -210}, {size.x - 120, 120});
     line.color = Palette::kWell;
     line.AddComponent<Engine::Shape>().cornerRadius = 24;
-    Engine::Text& answer = Ui::Label(line, "textAnswer", {}, {size.x - 160, 120}, "", {.fontSize = 46, .bold = true, .wrap = false});
+    Engine::Text& answer = Ui::Label(line, "textAnswer", {}, {size.x - 160, 120}, "",
+                                     {.fontSize = 46, .bold = true, .wrap = false});
     answer.overflow = Engine::TextOverflow::Ellipsis;
     answer.wrap = false;
     popup.textAnswer = &answer;

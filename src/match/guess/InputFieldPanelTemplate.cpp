@@ -13,7 +13,9 @@
 #include "match/guess/MiniWaitingSpinner.h"
 #include "ui/Buttons.h"
 #include "ui/Label.h"
+#include "ui/Metrics.h"
 #include "ui/Palette.h"
+#include "ui/Rounded.h"
 #include "ui/TextField.h"
 
 namespace Tavo::Ludara {
@@ -81,8 +83,7 @@ void InputFieldPanelTemplate::Register(Engine::TemplateRegistry& registry) { reg
 
 void InputFieldPanelTemplate::Build(Engine::View& root) {
     root.sizeDelta = kSize;
-    root.color = Palette::kPanel;
-    root.AddComponent<Engine::Shape>().cornerRadius = 28;
+    Ui::AddRounded(root, Palette::kPanel, Ui::Metrics::kPanelCorner);
     auto& panel = root.AddComponent<InputFieldPanel>();
 
     Engine::View& field = MakeField(root, panel);

@@ -67,7 +67,8 @@ void MakeButton(HintsPanel& panel, Engine::View& parent, int number) {
     button.colors.disabledColor = Engine::Color::White();
     button.colors.highlightedColor = {1.08f, 1.08f, 1.08f, 1};
     Engine::View& caption = Fill(view, "Text", 0);
-    auto& text = Ui::AddLabel(caption, std::to_string(number + 1), {.fontSize = 34, .bold = true, .color = Engine::Color::White()});
+    auto& text = Ui::AddLabel(caption, std::to_string(number + 1),
+                              {.fontSize = 34, .bold = true, .color = Engine::Color::White()});
     text.wrap = false;
     panel.spriteBackgroundClueButtons.emplace_back(&background);
     panel.clueButtons.emplace_back(&button);
