@@ -4,11 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include <unistd.h>
 
 namespace AudioTesting {
 
@@ -58,29 +56,6 @@ private:
         for (int i = 0; i < width; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
         return *this;
     }
-};
-
-// A fresh folder under the system's temporary folder, removed with the object. The process id
-// keeps test processes that run side by side apart.
-class TempFolder {
-public:
-    explicit TempFolder(std::string_view name)
-        : path_(std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()) + "-" + std::to_string(Counter()++))) {
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    static int& Counter() {
-        static int counter = 0;
-        return counter;
-    }
-    std::filesystem::path path_;
 };
 
 } // namespace AudioTesting

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/audio/WavBytes.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -86,17 +87,17 @@ TEST(WavFileTest, DamagedFilesGiveAnErrorInsteadOfData) {
 }
 
 TEST(WavFileTest, LoadNamesTheFileInItsErrors) {
-    const AudioTesting::TempFolder folder("wavfile");
-    const auto missing = folder.path() / "missing.wav";
+    const TestSupport::ScratchFolder folder;
+    const auto missing = folder.Path() / "missing.wav";
     EXPECT_NE(WavFile::Load(missing).error().find(missing.string()), std::string::npos);
 
-    const auto text = folder.path() / "text.wav";
+    const auto text = folder.Path() / "text.wav";
     WavBytes::Write(text, WavBytes().Tag("hello, not a sound").bytes);
     const WavFile bad = WavFile::Load(text);
     EXPECT_NE(bad.error().find(text.string()), std::string::npos);
     EXPECT_NE(bad.error().find("not a RIFF/WAVE file"), std::string::npos);
 
-    const auto good = folder.path() / "good.wav";
+    const auto good = folder.Path() / "good.wav";
     WavBytes::Write(good, WavBytes::Valid());
     EXPECT_TRUE(WavFile::Load(good).ok());
 }

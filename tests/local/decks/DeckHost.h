@@ -4,7 +4,6 @@
 // files (decks through the real codec) and count the requests per path.
 
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -15,6 +14,7 @@
 
 #include "local/records/Deck.h"
 #include "local/records/DeckInfo.h"
+#include "support/ScratchFolder.h"
 
 namespace httplib {
 class Server;
@@ -40,7 +40,7 @@ public:
     int RequestsFor(const std::string& path) const;
 
 private:
-    std::filesystem::path folder_;
+    TestSupport::ScratchFolder folder_;
     std::unique_ptr<httplib::Server> server_;
     int port_ = 0;
     std::thread thread_;
