@@ -76,8 +76,8 @@ public:
         Type(text);
         Frame();
     }
-    void Press(SDL_Keycode key) {
-        Key(key);
+    void Press(Engine::Key key) {
+        PressKey(key);
         Frame();
     }
 
