@@ -11,7 +11,6 @@
 namespace {
 
 using AudioTesting::WavBytes;
-using AudioTesting::WavSpec;
 using Engine::AudioGroup;
 using Engine::PlaySettings;
 
