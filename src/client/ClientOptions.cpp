@@ -6,12 +6,13 @@
 #include <utility>
 
 #include "app/settings/ClientSettings.h"
+#include "local/choose/ChooseMode.h"
 
 namespace Tavo::Ludara {
 namespace {
 
-// One colour of the match table each.
-constexpr std::size_t kMaxLocalPlayers = 6;
+// As many as the players panel seats.
+constexpr std::size_t kMaxLocalPlayers = ChooseMode::kMaxPlayers;
 
 std::optional<int> ParseCount(std::string_view text) {
     int value = 0;

@@ -3,6 +3,7 @@
 
 #include "client/ClientOptions.h"
 #include "client/UsageErrorCases.h"
+#include "local/choose/ChooseMode.h"
 
 namespace Tavo::Ludara {
 namespace {
@@ -19,15 +20,20 @@ TEST(LocalMatchOptions, DeckPlayersAndSeedAreRead) {
     const ParsedOptions alone = ParseClientOptions({"--local-match", "d", "--players", "Ana"});
     ASSERT_NE(std::get_if<ClientOptions>(&alone), nullptr);
     EXPECT_EQ(std::get<ClientOptions>(alone).localMatchPlayers, std::vector<std::string>{"Ana"});
+
+    // As many as the players panel seats, and not one more (see BadValuesAreUsageErrors).
+    const ParsedOptions full = ParseClientOptions({"--local-match", "d", "--players", "A,B,C,D"});
+    ASSERT_NE(std::get_if<ClientOptions>(&full), nullptr);
+    EXPECT_EQ(std::get<ClientOptions>(full).localMatchPlayers.size(), static_cast<std::size_t>(ChooseMode::kMaxPlayers));
 }
 
 TEST(LocalMatchOptions, BadValuesAreUsageErrors) {
     const OptionsTesting::UsageErrorCase cases[] = {
         {{"--local-match"}, "--local-match needs a deck file"},
-        {{"--local-match", "d", "--players"}, "--players needs 1 to 6 names"},
-        {{"--local-match", "d", "--players", "Ana,,Beto"}, "--players needs 1 to 6 names"},
-        {{"--local-match", "d", "--players", "Ana, "}, "--players needs 1 to 6 names"},
-        {{"--local-match", "d", "--players", "A,B,C,D,E,F,G"}, "--players needs 1 to 6 names"},
+        {{"--local-match", "d", "--players"}, "--players needs 1 to 4 names"},
+        {{"--local-match", "d", "--players", "Ana,,Beto"}, "--players needs 1 to 4 names"},
+        {{"--local-match", "d", "--players", "Ana, "}, "--players needs 1 to 4 names"},
+        {{"--local-match", "d", "--players", "A,B,C,D,E"}, "--players needs 1 to 4 names separated by commas"},
         {{"--players", "Ana"}, "--players works only with --local-match"},
         {{"--local-match", "d", "--scene", "Gallery"}, "--local-match opens its own scene"},
         {{"--local-match", "d", "--gallery"}, "--local-match opens its own scene"},

@@ -28,8 +28,9 @@ public:
     // The screen's view carries this tag; the player entries find the screen through it.
     static constexpr const char* kCanvasTag = "CanvasMain";
     static constexpr int kTargetFrameRate = 60;
-    // Position of the last entry at most: four seats.
-    static constexpr int kLastPlayersIndex = 3;
+    // The seats of a same-device match; the position of the last entry is one less.
+    static constexpr int kMaxPlayers = 4;
+    static constexpr int kLastPlayersIndex = kMaxPlayers - 1;
     static constexpr const char* kDefaultNamePrefix = "Jogador ";
     static constexpr const char* kErrorTitle = "ERRO";
     static constexpr const char* kErrorText =
