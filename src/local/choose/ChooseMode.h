@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
 #include "engine/ui/Text.h"
+#include "local/choose/SelectPlayerTemplate.h"
 #include "local/records/Deck.h"
 
 namespace Tavo::Ludara {
@@ -41,7 +42,7 @@ public:
     Engine::Weak<Engine::View> btOnline;
     Engine::Weak<ScreenMyDecks> screenMyDecks;
     Engine::Weak<Engine::View> panelPlayers;
-    std::string selectPlayerTemplate = "SelectPlayer";
+    std::string selectPlayerTemplate = SelectPlayerTemplate::kName;
     // Holds the entries in seat order, followed by the add button.
     Engine::Weak<Engine::View> playersContainer;
     // Position of the last entry; matches the entries the template starts with.

@@ -13,6 +13,7 @@
 #include "match/endgame/EndGameTemplate.h"
 #include "match/guess/InputFieldPanel.h"
 #include "match/guess/InputFieldPanelTemplate.h"
+#include "match/header/GameHeader.h"
 #include "match/header/GameHeaderTemplate.h"
 #include "match/header/Subheader.h"
 #include "match/header/SubheaderTemplate.h"
@@ -50,8 +51,8 @@ T* Make(Engine::TemplateRegistry& templates, const char* name, Engine::View& par
 }
 
 void BuildMatchScreen(Engine::TemplateRegistry& templates, Engine::View& canvasGame, LocalGameController& controller) {
-    templates.Create("GameHeader", &canvasGame);
-    controller.subheader = Make<Subheader>(templates, "Subheader", canvasGame);
+    templates.Create(GameHeader::kTemplateName, &canvasGame);
+    controller.subheader = Make<Subheader>(templates, Subheader::kTemplateName, canvasGame);
 
     HintsPanel* hints = Make<HintsPanel>(templates, HintsPanelTemplate::kNameLocal, Holder(canvasGame, "hintsPanelHolder", kHintsHolder));
     if (hints != nullptr) hints->view().SetLocalPosition(kHintsAtTable);

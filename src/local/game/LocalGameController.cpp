@@ -222,7 +222,7 @@ void LocalGameController::AddPoints(Player& player, std::uint8_t points) {
 }
 
 void LocalGameController::OfferReplay() {
-    Engine::View* popup = PopupManager::instance().OpenPopup("PopupMessage");
+    Engine::View* popup = PopupManager::instance().OpenPopup(PopupMessage::kName);
     PopupMessage* message = popup != nullptr ? popup->GetComponent<PopupMessage>() : nullptr;
     if (message == nullptr) return;
     message->Configure(kWinTitle, kWinMessage, [this] { Replay(); }, [] {

@@ -1,6 +1,7 @@
 #include "match/guess/InputFieldPanel.h"
 
 #include "app/audio/Audio.h"
+#include "app/audio/ClipNames.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
@@ -128,7 +129,7 @@ void InputFieldPanel::OnClickConfirm() {
     // Enter in the field reaches here too: a guess already on its way (buttons locked) is not
     // sent a second time.
     if (!ButtonsTappable()) return;
-    Kelto::Audio::Play("Click");
+    Kelto::Audio::Play(ClipNames::kClick);
     if (online) {
         if (online->isAnytimeGuessInProgress && online->isAnytimeGuessInProgress()) return;
         if (online->reportGuess) online->reportGuess();
@@ -145,7 +146,7 @@ void InputFieldPanel::OnSubmitGuess(const std::string& guess) {
 void InputFieldPanel::OnClickSkipTurn() {
     if (!ButtonsTappable()) return;
     if (online) {
-        Kelto::Audio::Play("Click");
+        Kelto::Audio::Play(ClipNames::kClick);
         if (online->isAnytimeGuessInProgress && online->isAnytimeGuessInProgress()) return;
         if (online->reportSkip) online->reportSkip();
     }

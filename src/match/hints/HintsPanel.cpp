@@ -1,6 +1,7 @@
 #include "match/hints/HintsPanel.h"
 
 #include "app/audio/Audio.h"
+#include "app/audio/ClipNames.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/EventSystem.h"
 #include "engine/tween/Tweens.h"
@@ -116,7 +117,7 @@ void HintsPanel::UpdateClueDisconnect() {
 
 void HintsPanel::OnClickClue(int clueIndex) {
     if (ViewerTurning()) return;
-    Kelto::Audio::Play("Click");
+    Kelto::Audio::Play(ClipNames::kClick);
     if (indexSelectedClue != -1) return;
     if (clueIndex == -1) {
         indexSelectedClue = -1;

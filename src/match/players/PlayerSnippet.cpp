@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/audio/Audio.h"
+#include "app/audio/ClipNames.h"
 #include "engine/core/Runtime.h"
 #include "engine/tween/Tweens.h"
 #include "match/controller/BaseGameController.h"
@@ -162,7 +163,7 @@ void PlayerSnippet::ShowConnection(bool disconnected) {
 
 void PlayerSnippet::OnClickSnippet() {
     if (!openProfile) return;
-    Kelto::Audio::Play("Click");
+    Kelto::Audio::Play(ClipNames::kClick);
     openProfile(playerId);
 }
 
