@@ -1,7 +1,5 @@
 #include "app/settings/SettingsInstall.h"
 
-#include <cstdio>
-
 #include "app/settings/SettingsFile.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
@@ -24,9 +22,8 @@ void Report(const SettingsFile::Result& loaded, const std::filesystem::path& fil
         break;
     case SettingsFile::Outcome::Malformed: {
         const std::string line = "settings file not used (" + loaded.problem + "); using the defaults, the file is left as it is";
-        Platform::Log::Error(Platform::Log::TaggedLine(kTag, line));
-        // Also straight to stderr: the log's echo may be off, and this needs the player's eye.
-        std::fprintf(stderr, "ludara: %s\n", line.c_str());
+        // It needs the player's eye even while the log's echo is off.
+        Platform::Log::Alert(Platform::LogLevel::Error, Platform::Log::TaggedLine(kTag, line));
         break;
     }
     }

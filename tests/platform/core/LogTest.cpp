@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -37,6 +38,38 @@ TEST(Log, LinesReachTheFileAndTheSinkButNotBelowTheMinimumLevel) {
     EXPECT_EQ(text.str(), "[info] shown\n");
     EXPECT_EQ(sunk, "shown");
     std::filesystem::remove_all(path.parent_path());
+}
+
+TEST(Log, TheFileAndStderrGetPlainTextWhileTheSinkKeepsTheTags) {
+    const auto path = std::filesystem::temp_directory_path() / "ludara-log-plain-test" / "ludara.log";
+    std::filesystem::remove_all(path.parent_path());
+    ASSERT_TRUE(Platform::Log::OpenFile(path));
+    std::string sunk;
+    Platform::Log::SetSink([&](Platform::LogLevel, std::string_view line) { sunk.append(line); });
+    ::testing::internal::CaptureStderr();
+    Platform::Log::ScreenError("LoginPanel", "falhou");
+    const std::string echoed = ::testing::internal::GetCapturedStderr();
+    Platform::Log::SetSink({});
+    Platform::Log::CloseFile();
+
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(text.str(), "[error] !!! ERRO !!! LoginPanel - falhou\n");
+    EXPECT_EQ(echoed, "[error] !!! ERRO !!! LoginPanel - falhou\n");
+    EXPECT_EQ(sunk, Platform::Log::ScreenErrorLine("LoginPanel", "falhou"));
+    std::filesystem::remove_all(path.parent_path());
+}
+
+TEST(Log, PlainTextDropsOnlyTheRichTextTags) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<color=#FC7F17>laranja</color> e <b>negrito</b>", "laranja e negrito"},
+        {"a < b, x<y>z", "a < b, x<y>z"},
+        {"<i>itálico</i> <color=red", "<i>itálico</i> <color=red"},
+        {"<color=<b>x</b>", "<color=x"},
+        {"", ""},
+    };
+    for (const auto& [line, plain] : cases) EXPECT_EQ(Platform::Log::PlainText(line), plain) << line;
 }
 
 } // namespace
