@@ -1,5 +1,6 @@
 #include "app/settings/SettingsInstall.h"
 
+#include "app/settings/SettingsAddresses.h"
 #include "app/settings/SettingsFile.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
@@ -32,6 +33,12 @@ void Report(const SettingsFile::Result& loaded, const std::filesystem::path& fil
     }
 }
 
+// Every refused address reaches the terminal: the client would otherwise quietly use another host.
+void Report(const AddressCheck& check) {
+    for (const std::string& line : check.refused) Platform::Log::Alert(Platform::LogLevel::Warning, Platform::Log::TaggedLine(kTag, line));
+    for (const std::string& line : check.completed) Platform::Log::Tagged(kTag, line);
+}
+
 } // namespace
 
 std::optional<std::string> InstallClientSettings(const std::optional<std::filesystem::path>& file,
@@ -43,6 +50,7 @@ std::optional<std::string> InstallClientSettings(const std::optional<std::filesy
         const std::string error = loaded.settings.ApplyOverride(setting.key, setting.value);
         if (!error.empty()) return "--set " + setting.key + "=" + setting.value + ": " + error;
     }
+    Report(CheckAddresses(loaded.settings));
     ClientSettings::SetCurrent(std::move(loaded.settings));
     return std::nullopt;
 }
