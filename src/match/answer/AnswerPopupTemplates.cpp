@@ -75,12 +75,13 @@ Engine::Text& MakeCard(Engine::View& root, AnswerPopup& popup, Engine::Color ban
     Engine::Text& title = Ui::Label(heading, "title", {}, {size.x - 60, kBandHeight}, "", {.fontSize = 60, .bold = true, .wrap = false});
 
     MakePlayerFigure(card, popup);
-    popup.textPlayerName = &Ui::Label(card, "textPlayerName", {0, -90}, {size.x - 80, 56}, "", {.fontSize = 40, .bold = true, .wrap = false});
+    popup.textPlayerName = &Ui::Label(card, "textPlayerName", {0, -90}, {size.x - 80, 56}, "", Ui::Typed({.fontSize = 40, .bold = true, .wrap = false}));
 
     Engine::View& line = Engine::Place(card, "AnswerWell", {0, -210}, {size.x - 120, 120});
     line.color = Palette::kWell;
     line.AddComponent<Engine::Shape>().cornerRadius = 24;
-    Engine::Text& answer = Ui::Label(line, "textAnswer", {}, {size.x - 160, 120}, "", {.fontSize = 46, .bold = true, .wrap = false});
+    // The guess as typed, or one of the popup's own plain lines.
+    Engine::Text& answer = Ui::Label(line, "textAnswer", {}, {size.x - 160, 120}, "", Ui::Typed({.fontSize = 46, .bold = true, .wrap = false}));
     answer.overflow = Engine::TextOverflow::Ellipsis;
     answer.wrap = false;
     popup.textAnswer = &answer;
