@@ -1,6 +1,7 @@
 #include "local/game/GameLocalScene.h"
 
 #include "app/popups/PopupTemplates.h"
+#include "app/scenes/ChangeScene.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/TemplateRegistry.h"
@@ -22,6 +23,7 @@
 #include "match/hints/HintsPanelTemplate.h"
 #include "match/players/PlayerStrip.h"
 #include "match/players/PlayerStripTemplate.h"
+#include "ui/Notice.h"
 
 namespace Tavo::Ludara::GameLocalScene {
 namespace {
@@ -76,6 +78,15 @@ void BuildMatchScreen(Engine::TemplateRegistry& templates, Engine::View& canvasG
     controller.scriptPopupRightAnswer = Make<PopupRightAnswer>(templates, AnswerPopupTemplates::kRightName, canvasGame);
 }
 
+// Shown instead of the match when the scene opens without one, so the player is not left on an
+// empty board.
+Engine::View& BuildNoMatchNotice(Engine::View& sceneRoot) {
+    const Ui::NoticeViews notice = Ui::Notice(sceneRoot, "panelNoMatch", kNoMatchTitle, kNoMatchMessage, kNoMatchBackCaption);
+    notice.button.AddComponent<ChangeScene>().sceneName = LocalGameController::kReturnScene;
+    notice.panel.SetActive(false);
+    return notice.panel;
+}
+
 } // namespace
 
 void Register(Engine::Runtime& runtime) {
@@ -107,6 +118,7 @@ void Build(Engine::View& sceneRoot) {
         canvasEndGame->SetActive(false);
         controller.canvasEndGame = canvasEndGame;
     }
+    controller.panelNoMatch = &BuildNoMatchNotice(sceneRoot);
 }
 
 } // namespace Tavo::Ludara::GameLocalScene

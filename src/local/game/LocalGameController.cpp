@@ -49,7 +49,10 @@ std::vector<int> AllCardIds(const Deck& deck) {
 } // namespace
 
 void LocalGameController::Start() {
-    if (!TakeMatchFromLoader()) return;
+    if (!TakeMatchFromLoader()) {
+        ShowNoMatch();
+        return;
+    }
     isSinglePlayer = localGameState->players.size() == 1;
     gameState->maxPoints = MatchPoints::PointsToWin(localGameState->players.size());
     if (isSinglePlayer) {
@@ -59,8 +62,7 @@ void LocalGameController::Start() {
     PlayNextCard();
 }
 
-// A scene opened without a prepared match (or with a match nobody could play) stays empty
-// rather than playing a match that does not exist.
+// A scene opened without a prepared match (or with a match nobody could play) plays nothing.
 bool LocalGameController::TakeMatchFromLoader() {
     Loader* loader = runtime().FindObjectOfType<Loader>();
     if (loader == nullptr || !loader->gameState) {
@@ -79,6 +81,11 @@ bool LocalGameController::TakeMatchFromLoader() {
     deck = localGameState->deck;
     cardSeries = CardSeries(AllCardIds(deck), std::move(cardsLeft));
     return true;
+}
+
+void LocalGameController::ShowNoMatch() {
+    if (canvasGame) canvasGame->SetActive(false);
+    if (panelNoMatch) panelNoMatch->SetActive(true);
 }
 
 void LocalGameController::PlaceForOnePlayer() {

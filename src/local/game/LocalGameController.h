@@ -67,6 +67,8 @@ public:
     Engine::Weak<Engine::View> canvasGame;
     Engine::Weak<Engine::View> canvasEndGame;
     Engine::Weak<Engine::View> btSkipTurn;
+    // The notice shown in place of the match when the scene opens without one.
+    Engine::Weak<Engine::View> panelNoMatch;
 
     std::shared_ptr<LocalGameState> localGameState;
     Card card;
@@ -90,6 +92,7 @@ protected:
 
 private:
     bool TakeMatchFromLoader();
+    void ShowNoMatch();
     void PlaceForOnePlayer();
     void PlayNextCard();
     void FillHints();

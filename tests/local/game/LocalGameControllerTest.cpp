@@ -205,7 +205,7 @@ TEST_F(LocalGame, BadCardsAndNumbersDoNotStopTheMatch) {
     EXPECT_EQ(controller->hintsPanel->StatusOf(19), Status::Requestable) << "the first twenty hints are played";
 }
 
-TEST_F(LocalGame, ASceneWithoutAPreparedMatchStaysEmpty) {
+TEST_F(LocalGame, ASceneWithoutAPreparedMatchPlaysNothingAndLeadsBackToTheModeChoice) {
     runtime.scenes().Load(LocalGameController::kSceneName);
     Frame(2);
     controller = runtime.FindObjectOfType<LocalGameController>();
@@ -214,6 +214,12 @@ TEST_F(LocalGame, ASceneWithoutAPreparedMatchStaysEmpty) {
     controller->GuessRequest("A");
     controller->NewTurnResponse(-1);
     Wait(1);
+    EXPECT_FALSE(controller->canvasGame->activeSelf()) << "no empty board";
+    ASSERT_TRUE(controller->panelNoMatch->activeInHierarchy());
+    EXPECT_EQ(TextOf("textTitle"), GameLocalScene::kNoMatchTitle);
+    EXPECT_EQ(TextOf("textMessage"), GameLocalScene::kNoMatchMessage);
+    Press("OnClickBt");
+    EXPECT_EQ(runtime.scenes().activeScene(), LocalGameController::kReturnScene);
 }
 
 } // namespace
