@@ -9,6 +9,7 @@
 #include "engine/ui/Placement.h"
 #include "local/game/LocalGameController.h"
 #include "match/answer/AnswerPopupTemplates.h"
+#include "match/answer/PopupNoWinner.h"
 #include "match/answer/PopupRightAnswer.h"
 #include "match/answer/PopupWrongAnswer.h"
 #include "match/endgame/EndGameTemplate.h"
@@ -76,6 +77,7 @@ void BuildMatchScreen(Engine::TemplateRegistry& templates, Engine::View& canvasG
     controller.playerStrip = Make<PlayerStrip>(templates, PlayerStrip::kTemplateName, canvasGame);
     controller.scriptPopupWrongAnswer = Make<PopupWrongAnswer>(templates, AnswerPopupTemplates::kWrongName, canvasGame);
     controller.scriptPopupRightAnswer = Make<PopupRightAnswer>(templates, AnswerPopupTemplates::kRightName, canvasGame);
+    controller.scriptPopupNoWinner = Make<PopupNoWinner>(templates, AnswerPopupTemplates::kNoWinnerName, canvasGame);
 }
 
 // Shown instead of the match when the scene opens without one, so the player is not left on an

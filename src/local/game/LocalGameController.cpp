@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "local/game/Loader.h"
 #include "local/game/LocalMatchRandom.h"
+#include "match/answer/PopupNoWinner.h"
 #include "match/answer/PopupRightAnswer.h"
 #include "match/answer/PopupWrongAnswer.h"
 #include "match/endgame/PlacarEndGame.h"
@@ -201,8 +202,20 @@ void LocalGameController::AfterWrongAnswer() {
         NewTurnResponse(kNextSeat);
         return;
     }
-    // Every hint of the card is used up: the round ends without a winner.
-    PlayNextCard();
+    RevealAnswer();
+}
+
+// Every hint of the card is used up: the round ends without a winner, and the card's answer is
+// shown as long as an answer popup stays before the next card comes.
+void LocalGameController::RevealAnswer() {
+    if (PopupNoWinner* popup = scriptPopupNoWinner.Get()) {
+        popup->Show();
+        popup->StartRoutine(popup->Configure(card.answers.empty() ? "" : card.answers.front(), nullptr));
+    }
+    StartRoutine(WaitSomeTimeTo(kAnswerSeconds, [this] {
+        if (scriptPopupNoWinner) scriptPopupNoWinner->Hide();
+        PlayNextCard();
+    }));
 }
 
 void LocalGameController::HideAnswerPopups() {
@@ -212,7 +225,8 @@ void LocalGameController::HideAnswerPopups() {
 
 bool LocalGameController::AnswerPopupShowing() const {
     return (scriptPopupRightAnswer && scriptPopupRightAnswer->isShowing()) ||
-           (scriptPopupWrongAnswer && scriptPopupWrongAnswer->isShowing());
+           (scriptPopupWrongAnswer && scriptPopupWrongAnswer->isShowing()) ||
+           (scriptPopupNoWinner && scriptPopupNoWinner->isShowing());
 }
 
 void LocalGameController::AddPoints(Player& player, std::uint8_t points) {

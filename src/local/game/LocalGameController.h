@@ -24,6 +24,7 @@ namespace Tavo::Ludara {
 
 class InputFieldPanel;
 class PlayerStrip;
+class PopupNoWinner;
 class PopupRightAnswer;
 class PopupWrongAnswer;
 class Subheader;
@@ -61,6 +62,8 @@ public:
     // Set in the scene.
     Engine::Weak<PopupRightAnswer> scriptPopupRightAnswer;
     Engine::Weak<PopupWrongAnswer> scriptPopupWrongAnswer;
+    // Tells the card's answer when its hints ran out and nobody guessed it.
+    Engine::Weak<PopupNoWinner> scriptPopupNoWinner;
     Engine::Weak<PlayerStrip> playerStrip;
     Engine::Weak<InputFieldPanel> inputFieldPanel;
     Engine::Weak<Subheader> subheader;
@@ -99,6 +102,7 @@ private:
     void OnRightAnswer(const std::string& answer);
     void OnWrongAnswer(const std::string& answer);
     void AfterWrongAnswer();
+    void RevealAnswer();
     void HideAnswerPopups();
     bool AnswerPopupShowing() const;
     void OfferReplay();
