@@ -20,7 +20,8 @@ void Build(Engine::View& sceneRoot) {
     screen.color = Palette::kNavy;
     screen.AddComponent<Engine::Image>();
 
-    Ui::Notice(screen, "panel", kTitle, kMessage, kBackCaption).button.AddComponent<ChangeScene>().sceneName = SceneNames::kChooseMode;
+    const Ui::NoticeViews notice = Ui::Notice(screen, "panel", kTitle, kMessage, kBackCaption);
+    notice.button.AddComponent<ChangeScene>().sceneName = SceneNames::kChooseMode;
 }
 
 } // namespace Tavo::Ludara::LoginUnavailableScene

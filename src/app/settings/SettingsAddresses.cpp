@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "platform/core/HostName.h"
 
@@ -32,8 +33,7 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
            });
 }
 
-} // namespace
-
+// "http://" or "https://" (either case) and a host, with no spaces or control characters.
 bool IsHttpAddress(std::string_view text) {
     if (!StartsWithIgnoringCase(text, "http://") && !StartsWithIgnoringCase(text, "https://")) return false;
     const bool clean = std::none_of(text.begin(), text.end(), [](char c) {
@@ -41,6 +41,8 @@ bool IsHttpAddress(std::string_view text) {
     });
     return clean && !Platform::HostNameOf(text).empty();
 }
+
+} // namespace
 
 AddressCheck CheckAddresses(ClientSettings& settings) {
     static const ClientSettings defaults;

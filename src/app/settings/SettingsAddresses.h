@@ -22,7 +22,4 @@ struct AddressCheck {
 // (it means "the address of the client properties").
 AddressCheck CheckAddresses(ClientSettings& settings);
 
-// "http://" or "https://" (either case) and a host, with no spaces or control characters.
-bool IsHttpAddress(std::string_view text);
-
 } // namespace Tavo::Ludara

@@ -17,8 +17,8 @@ struct SettingOverride {
 // Loads `file` (settings.json in the data folder when none is given), applies the overrides in
 // order, mends the addresses (SettingsAddresses) and makes the result ClientSettings::Current().
 // Problems with the file or an address are written to the log and to stderr, once, and the
-// defaults are used. Returns the usage error of an override whose
-// value does not fit its setting, without changing the current settings.
+// defaults are used. Returns the usage error of an override whose value does not fit its
+// setting, without changing the current settings.
 std::optional<std::string> InstallClientSettings(const std::optional<std::filesystem::path>& file,
                                                  const std::vector<SettingOverride>& overrides);
 
