@@ -2,7 +2,8 @@
 # Installs what is missing, builds the client, the reference server and the decks (release),
 # starts the server on 127.0.0.1:8080 unless something already listens there (then that one is
 # used), opens the client and stops the server it started when the client ends. Arguments go to
-# the client, for example: ./run.sh --gallery
+# the client, for example: ./run.sh --gallery. Without a display the client refuses to start
+# (exit 1; the server is stopped all the same): run it with --headless and a --script.
 set -euo pipefail
 cd "$(dirname "$0")"
 

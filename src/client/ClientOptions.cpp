@@ -65,6 +65,7 @@ std::optional<std::vector<std::string>> ParsePlayers(std::optional<std::string_v
 
 ParsedOptions ParseClientOptions(const std::vector<std::string_view>& args) {
     ClientOptions options;
+    bool framesGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         auto value = [&]() -> std::optional<std::string_view> {
@@ -84,6 +85,7 @@ ParsedOptions ParseClientOptions(const std::vector<std::string_view>& args) {
             const auto count = text ? ParseCount(*text) : std::nullopt;
             if (!count) return UsageError{"--frames needs a whole number of frames"};
             options.headlessFrames = *count;
+            framesGiven = true;
         } else if (arg == "--settings") {
             const auto file = value();
             if (!file || file->empty()) return UsageError{"--settings needs a file"};
@@ -139,12 +141,13 @@ ParsedOptions ParseClientOptions(const std::vector<std::string_view>& args) {
         return UsageError{"--local-match opens its own scene (no --scene or --gallery with it)"};
     }
     if (options.screenshotFile && !options.headless) return UsageError{"--screenshot works only with --headless"};
+    if (framesGiven && !options.headless) return UsageError{"--frames works only with --headless"};
     return options;
 }
 
 std::string ClientUsage() {
     return "usage: ludara [options]\n"
-           "  --headless        run without a window, on a simulated 60 Hz clock\n"
+           "  --headless        run without a window (no display needed), on a simulated 60 Hz clock\n"
            "  --frames N        headless only: frames to run before exiting (default 60)\n"
            "  --data-dir DIR    data folder (default $XDG_DATA_HOME/ludara)\n"
            "  --settings FILE   settings file (default settings.json in the data folder)\n"

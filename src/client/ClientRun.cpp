@@ -1,6 +1,7 @@
 #include "client/ClientRun.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,6 +38,15 @@ void RegisterScenes(Engine::Runtime& runtime) {
     GameLocalScene::Register(runtime);
     ChooseModeScene::Register(runtime);
     LoginUnavailableScene::Register(runtime);
+}
+
+// Without a display SDL falls back to an invisible window that runs at full speed for ever.
+bool HasDisplay() {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
 // The scene to open first: the one asked for, else the mode choice.
@@ -96,6 +106,12 @@ int RunWindowAutomated(Engine::ClientHost& client, Engine::Automation::CommandIn
 } // namespace
 
 int RunClient(const ClientOptions& options) {
+    if (!options.headless && !HasDisplay()) {
+        std::fprintf(stderr, "ludara: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                             "To run without one, add --headless and give it commands: --headless --script FILE\n"
+                             "(see docs/automation.md), or --headless --screenshot FILE.png for a picture.\n");
+        return 1;
+    }
     if (options.scriptFile && *options.scriptFile != "-" && !std::filesystem::is_regular_file(*options.scriptFile)) {
         return Usage("no script file " + options.scriptFile->string());
     }

@@ -15,6 +15,7 @@ Engine::Text& AddLabel(Engine::View& view, const std::string& text, const LabelS
     label.alignV = style.alignV;
     label.wrap = style.wrap;
     label.overflow = style.overflow;
+    label.richText = style.richText;
     label.raycastTarget = false;
     return label;
 }

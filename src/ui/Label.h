@@ -26,7 +26,16 @@ struct LabelStyle {
     Engine::TextOverflow overflow = Engine::TextOverflow::Overflow;
     // The view's colour (which tints the text), when given.
     std::optional<Engine::Color> color{};
+    // Reads <b> and <color=…> as markup; off for text that a player typed (see Typed).
+    bool richText = true;
 };
+
+// The style for text that a player typed (a name, a guess): shown exactly as typed, so "<b>" in a
+// name is drawn as those three characters and never turns the rest bold.
+constexpr LabelStyle Typed(LabelStyle style) {
+    style.richText = false;
+    return style;
+}
 
 // A bold single line that ends in an ellipsis when it does not fit: names, scores, card captions.
 constexpr LabelStyle BoldLine(float fontSize, Engine::TextAlignH alignH = Engine::TextAlignH::Center) {

@@ -33,6 +33,8 @@ TEST(WindowOptions, BadValuesAreUsageErrors) {
         {{"--size", "99999x720"}, "--size needs WIDTHxHEIGHT"},
         {{"--headless", "--screenshot"}, "--screenshot needs a file"},
         {{"--screenshot", "g.png"}, "--screenshot works only with --headless"},
+        {{"--frames", "5"}, "--frames works only with --headless"},
+        {{"--gallery", "--frames", "5", "--size", "800x600"}, "--frames works only with --headless"},
     };
     OptionsTesting::ExpectUsageErrors(cases);
 }

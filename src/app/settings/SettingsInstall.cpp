@@ -1,7 +1,6 @@
 #include "app/settings/SettingsInstall.h"
 
-#include <cstdio>
-
+#include "app/settings/SettingsAddresses.h"
 #include "app/settings/SettingsFile.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
@@ -24,15 +23,20 @@ void Report(const SettingsFile::Result& loaded, const std::filesystem::path& fil
         break;
     case SettingsFile::Outcome::Malformed: {
         const std::string line = "settings file not used (" + loaded.problem + "); using the defaults, the file is left as it is";
-        Platform::Log::Error(Platform::Log::TaggedLine(kTag, line));
-        // Also straight to stderr: the log's echo may be off, and this needs the player's eye.
-        std::fprintf(stderr, "ludara: %s\n", line.c_str());
+        // It needs the player's eye even while the log's echo is off.
+        Platform::Log::Alert(Platform::LogLevel::Error, Platform::Log::TaggedLine(kTag, line));
         break;
     }
     }
     for (const std::string& key : loaded.unknownKeys) {
         Platform::Log::Warning(Platform::Log::TaggedLine(kTag, "unknown setting \"" + key + "\" in " + file.string() + " ignored"));
     }
+}
+
+// Every refused address reaches the terminal: the client would otherwise quietly use another host.
+void Report(const AddressCheck& check) {
+    for (const std::string& line : check.refused) Platform::Log::Alert(Platform::LogLevel::Warning, Platform::Log::TaggedLine(kTag, line));
+    for (const std::string& line : check.completed) Platform::Log::Tagged(kTag, line);
 }
 
 } // namespace
@@ -46,6 +50,7 @@ std::optional<std::string> InstallClientSettings(const std::optional<std::filesy
         const std::string error = loaded.settings.ApplyOverride(setting.key, setting.value);
         if (!error.empty()) return "--set " + setting.key + "=" + setting.value + ": " + error;
     }
+    Report(CheckAddresses(loaded.settings));
     ClientSettings::SetCurrent(std::move(loaded.settings));
     return std::nullopt;
 }

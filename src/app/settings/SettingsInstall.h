@@ -15,9 +15,10 @@ struct SettingOverride {
 };
 
 // Loads `file` (settings.json in the data folder when none is given), applies the overrides in
-// order and makes the result ClientSettings::Current(). Problems with the file are written to
-// the log and to stderr and the defaults are used. Returns the usage error of an override whose
-// value does not fit its setting, without changing the current settings.
+// order, mends the addresses (SettingsAddresses) and makes the result ClientSettings::Current().
+// Problems with the file or an address are written to the log and to stderr, once, and the
+// defaults are used. Returns the usage error of an override whose value does not fit its
+// setting, without changing the current settings.
 std::optional<std::string> InstallClientSettings(const std::optional<std::filesystem::path>& file,
                                                  const std::vector<SettingOverride>& overrides);
 

@@ -1,6 +1,7 @@
 #include "local/game/GameLocalScene.h"
 
 #include "app/popups/PopupTemplates.h"
+#include "app/scenes/ChangeScene.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/TemplateRegistry.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Placement.h"
 #include "local/game/LocalGameController.h"
 #include "match/answer/AnswerPopupTemplates.h"
+#include "match/answer/PopupNoWinner.h"
 #include "match/answer/PopupRightAnswer.h"
 #include "match/answer/PopupWrongAnswer.h"
 #include "match/endgame/EndGameTemplate.h"
@@ -23,6 +25,7 @@
 #include "match/hints/HintsPanelTemplate.h"
 #include "match/players/PlayerStrip.h"
 #include "match/players/PlayerStripTemplate.h"
+#include "ui/Notice.h"
 
 namespace Tavo::Ludara::GameLocalScene {
 namespace {
@@ -75,6 +78,16 @@ void BuildMatchScreen(Engine::TemplateRegistry& templates, Engine::View& canvasG
     controller.playerStrip = Make<PlayerStrip>(templates, PlayerStrip::kTemplateName, canvasGame);
     controller.scriptPopupWrongAnswer = Make<PopupWrongAnswer>(templates, AnswerPopupTemplates::kWrongName, canvasGame);
     controller.scriptPopupRightAnswer = Make<PopupRightAnswer>(templates, AnswerPopupTemplates::kRightName, canvasGame);
+    controller.scriptPopupNoWinner = Make<PopupNoWinner>(templates, AnswerPopupTemplates::kNoWinnerName, canvasGame);
+}
+
+// Shown instead of the match when the scene opens without one, so the player is not left on an
+// empty board.
+Engine::View& BuildNoMatchNotice(Engine::View& sceneRoot) {
+    const Ui::NoticeViews notice = Ui::Notice(sceneRoot, "panelNoMatch", kNoMatchTitle, kNoMatchMessage, kNoMatchBackCaption);
+    notice.button.AddComponent<ChangeScene>().sceneName = LocalGameController::kReturnScene;
+    notice.panel.SetActive(false);
+    return notice.panel;
 }
 
 } // namespace
@@ -108,6 +121,7 @@ void Build(Engine::View& sceneRoot) {
         canvasEndGame->SetActive(false);
         controller.canvasEndGame = canvasEndGame;
     }
+    controller.panelNoMatch = &BuildNoMatchNotice(sceneRoot);
 }
 
 } // namespace Tavo::Ludara::GameLocalScene

@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "local/game/Loader.h"
 #include "local/game/LocalMatchRandom.h"
+#include "match/answer/PopupNoWinner.h"
 #include "match/answer/PopupRightAnswer.h"
 #include "match/answer/PopupWrongAnswer.h"
 #include "match/endgame/PlacarEndGame.h"
@@ -49,7 +50,10 @@ std::vector<int> AllCardIds(const Deck& deck) {
 } // namespace
 
 void LocalGameController::Start() {
-    if (!TakeMatchFromLoader()) return;
+    if (!TakeMatchFromLoader()) {
+        ShowNoMatch();
+        return;
+    }
     isSinglePlayer = localGameState->players.size() == 1;
     gameState->maxPoints = MatchPoints::PointsToWin(localGameState->players.size());
     if (isSinglePlayer) {
@@ -59,8 +63,7 @@ void LocalGameController::Start() {
     PlayNextCard();
 }
 
-// A scene opened without a prepared match (or with a match nobody could play) stays empty
-// rather than playing a match that does not exist.
+// A scene opened without a prepared match (or with a match nobody could play) plays nothing.
 bool LocalGameController::TakeMatchFromLoader() {
     Loader* loader = runtime().FindObjectOfType<Loader>();
     if (loader == nullptr || !loader->gameState) {
@@ -79,6 +82,11 @@ bool LocalGameController::TakeMatchFromLoader() {
     deck = localGameState->deck;
     cardSeries = CardSeries(AllCardIds(deck), std::move(cardsLeft));
     return true;
+}
+
+void LocalGameController::ShowNoMatch() {
+    if (canvasGame) canvasGame->SetActive(false);
+    if (panelNoMatch) panelNoMatch->SetActive(true);
 }
 
 void LocalGameController::PlaceForOnePlayer() {
@@ -194,8 +202,20 @@ void LocalGameController::AfterWrongAnswer() {
         NewTurnResponse(kNextSeat);
         return;
     }
-    // Every hint of the card is used up: the round ends without a winner.
-    PlayNextCard();
+    RevealAnswer();
+}
+
+// Every hint of the card is used up: the round ends without a winner, and the card's answer is
+// shown as long as an answer popup stays before the next card comes.
+void LocalGameController::RevealAnswer() {
+    if (PopupNoWinner* popup = scriptPopupNoWinner.Get()) {
+        popup->Show();
+        popup->StartRoutine(popup->Configure(card.answers.empty() ? "" : card.answers.front(), nullptr));
+    }
+    StartRoutine(WaitSomeTimeTo(kAnswerSeconds, [this] {
+        if (scriptPopupNoWinner) scriptPopupNoWinner->Hide();
+        PlayNextCard();
+    }));
 }
 
 void LocalGameController::HideAnswerPopups() {
@@ -205,7 +225,8 @@ void LocalGameController::HideAnswerPopups() {
 
 bool LocalGameController::AnswerPopupShowing() const {
     return (scriptPopupRightAnswer && scriptPopupRightAnswer->isShowing()) ||
-           (scriptPopupWrongAnswer && scriptPopupWrongAnswer->isShowing());
+           (scriptPopupWrongAnswer && scriptPopupWrongAnswer->isShowing()) ||
+           (scriptPopupNoWinner && scriptPopupNoWinner->isShowing());
 }
 
 void LocalGameController::AddPoints(Player& player, std::uint8_t points) {

@@ -24,6 +24,7 @@ namespace Tavo::Ludara {
 
 class InputFieldPanel;
 class PlayerStrip;
+class PopupNoWinner;
 class PopupRightAnswer;
 class PopupWrongAnswer;
 class Subheader;
@@ -61,12 +62,16 @@ public:
     // Set in the scene.
     Engine::Weak<PopupRightAnswer> scriptPopupRightAnswer;
     Engine::Weak<PopupWrongAnswer> scriptPopupWrongAnswer;
+    // Tells the card's answer when its hints ran out and nobody guessed it.
+    Engine::Weak<PopupNoWinner> scriptPopupNoWinner;
     Engine::Weak<PlayerStrip> playerStrip;
     Engine::Weak<InputFieldPanel> inputFieldPanel;
     Engine::Weak<Subheader> subheader;
     Engine::Weak<Engine::View> canvasGame;
     Engine::Weak<Engine::View> canvasEndGame;
     Engine::Weak<Engine::View> btSkipTurn;
+    // The notice shown in place of the match when the scene opens without one.
+    Engine::Weak<Engine::View> panelNoMatch;
 
     std::shared_ptr<LocalGameState> localGameState;
     Card card;
@@ -90,12 +95,14 @@ protected:
 
 private:
     bool TakeMatchFromLoader();
+    void ShowNoMatch();
     void PlaceForOnePlayer();
     void PlayNextCard();
     void FillHints();
     void OnRightAnswer(const std::string& answer);
     void OnWrongAnswer(const std::string& answer);
     void AfterWrongAnswer();
+    void RevealAnswer();
     void HideAnswerPopups();
     bool AnswerPopupShowing() const;
     void OfferReplay();

@@ -8,6 +8,7 @@
 #include "engine/ui/Placement.h"
 #include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
+#include "match/answer/PopupNoWinner.h"
 #include "match/answer/PopupRightAnswer.h"
 #include "match/answer/PopupWrongAnswer.h"
 #include "ui/Label.h"
@@ -57,14 +58,21 @@ void MakePlayerFigure(Engine::View& card, AnswerPopup& popup) {
                                      {.fontSize = 120, .bold = true, .wrap = false});
 }
 
-// The card: a coloured title band, the figure, the name and the answer in a well.
-Engine::Text& MakeCard(Engine::View& root, AnswerPopup& popup, Engine::Color band) {
-    const Engine::Vec2 size = AnswerPopupTemplates::kCardSize;
+// The popup's card, hidden until the popup shows; it fades through its own alpha group.
+Engine::View& MakeCardPanel(Engine::View& root, AnswerPopup& popup, Engine::Vec2 size) {
     Engine::View& card = Engine::Place(root, "popup", {0, 0}, size);
     card.color = Palette::kPanel;
     card.AddComponent<Engine::Shape>().cornerRadius = 36;
     card.AddAlphaGroup();
+    card.SetActive(false);
     popup.popup = &card;
+    return card;
+}
+
+// The card: a coloured title band, the figure, the name and the answer in a well.
+Engine::Text& MakeCard(Engine::View& root, AnswerPopup& popup, Engine::Color band) {
+    const Engine::Vec2 size = AnswerPopupTemplates::kCardSize;
+    Engine::View& card = MakeCardPanel(root, popup, size);
 
     Engine::View& heading = Engine::Place(card, "TitleBand", {0, size.y / 2 - kBandHeight / 2}, {size.x, kBandHeight});
     heading.color = band;
@@ -78,21 +86,22 @@ Engine::Text& MakeCard(Engine::View& root, AnswerPopup& popup, Engine::Color ban
 
     MakePlayerFigure(card, popup);
     popup.textPlayerName = &Ui::Label(card, "textPlayerName", {0, -90}, {size.x - 80, 56}, "",
-                                      {.fontSize = 40, .bold = true, .wrap = false});
+                                      Ui::Typed({.fontSize = 40, .bold = true, .wrap = false}));
 
     Engine::View& line = Engine::Place(card, "AnswerWell", {0, -210}, {size.x - 120, 120});
     line.color = Palette::kWell;
     line.AddComponent<Engine::Shape>().cornerRadius = 24;
+    // The guess as typed, or one of the popup's own plain lines.
     Engine::Text& answer = Ui::Label(line, "textAnswer", {}, {size.x - 160, 120}, "",
-                                     {.fontSize = 46, .bold = true, .wrap = false});
+                                     Ui::Typed({.fontSize = 46, .bold = true, .wrap = false}));
     answer.overflow = Engine::TextOverflow::Ellipsis;
     answer.wrap = false;
     popup.textAnswer = &answer;
-    card.SetActive(false);
     return title;
 }
 
-void BuildPopup(Engine::View& root, AnswerPopup& popup, Engine::Color band, Engine::Text** title) {
+// The full-screen root: the dimming layer and the rays, under the card made after them.
+void BuildBackdrop(Engine::View& root, AnswerPopup& popup) {
     root.anchorMin = {0, 0};
     root.anchorMax = {1, 1};
     root.sizeDelta = {0, 0};
@@ -103,8 +112,11 @@ void BuildPopup(Engine::View& root, AnswerPopup& popup, Engine::Color band, Engi
     circle.evenColor = Engine::Color{0, 0, 0, 0};
     circle.SetColors();
     popup.circleAlpha = &circle;
-    Engine::Text& heading = MakeCard(root, popup, band);
-    *title = &heading;
+}
+
+Engine::Text& BuildPopup(Engine::View& root, AnswerPopup& popup, Engine::Color band) {
+    BuildBackdrop(root, popup);
+    return MakeCard(root, popup, band);
 }
 
 } // namespace
@@ -112,20 +124,25 @@ void BuildPopup(Engine::View& root, AnswerPopup& popup, Engine::Color band, Engi
 void AnswerPopupTemplates::Register(Engine::TemplateRegistry& registry) {
     registry.Register(kRightName, BuildRight);
     registry.Register(kWrongName, BuildWrong);
+    registry.Register(kNoWinnerName, BuildNoWinner);
 }
 
 void AnswerPopupTemplates::BuildRight(Engine::View& root) {
     auto& popup = root.AddComponent<PopupRightAnswer>();
-    Engine::Text* title = nullptr;
-    BuildPopup(root, popup, kRightColor, &title);
-    title->text = kRightTitle;
+    BuildPopup(root, popup, kRightColor).text = kRightTitle;
 }
 
 void AnswerPopupTemplates::BuildWrong(Engine::View& root) {
     auto& popup = root.AddComponent<PopupWrongAnswer>();
-    Engine::Text* title = nullptr;
-    BuildPopup(root, popup, kWrongColor, &title);
-    popup.title = title;
+    popup.title = &BuildPopup(root, popup, kWrongColor);
+}
+
+void AnswerPopupTemplates::BuildNoWinner(Engine::View& root) {
+    auto& popup = root.AddComponent<PopupNoWinner>();
+    BuildBackdrop(root, popup);
+    Engine::View& card = MakeCardPanel(root, popup, kNoWinnerCardSize);
+    Engine::View& line = Engine::Fill(card, "textAnswer", 40);
+    popup.textAnswer = &Ui::AddLabel(line, "", {.fontSize = 56, .bold = true, .overflow = Engine::TextOverflow::Ellipsis});
 }
 
 } // namespace Tavo::Ludara

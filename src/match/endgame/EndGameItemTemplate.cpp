@@ -46,7 +46,7 @@ void Texts(Engine::View& card, EndGameItem& item) {
     Engine::View& name = Engine::Anchored(card, "nome", kLeft, {0, 0}, {480, 50});
     name.pivot = {0, 0.5f};
     name.anchoredPosition = {kFigureX + 90, 0};
-    item.nome = Ui::AddLabel(name, "", Ui::BoldLine(32, Engine::TextAlignH::Left));
+    item.nome = Ui::AddLabel(name, "", Ui::Typed(Ui::BoldLine(32, Engine::TextAlignH::Left)));
 
     Engine::View& score = Engine::Anchored(card, "points", kRight, {0, 0}, {200, 50});
     score.pivot = {1, 0.5f};

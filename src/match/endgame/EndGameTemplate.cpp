@@ -97,8 +97,8 @@ void WinnerTexts(Engine::View& card, PlacarEndGame& placar) {
     caption.color = Palette::kOrange;
     Ui::AddLabel(caption, kWinnerCaption, Ui::BoldLine(30, Engine::TextAlignH::Left));
 
-    placar.vencedorNome =
-        Ui::AddLabel(leftText("vencedorNome", 8, 560, 96), "", Ui::BoldLine(64, Engine::TextAlignH::Left));
+    placar.vencedorNome = Ui::AddLabel(leftText("vencedorNome", 8, 560, 96), "",
+                                       Ui::Typed(Ui::BoldLine(64, Engine::TextAlignH::Left)));
 
     Engine::View& score = Engine::Anchored(card, "vencedorPontos", kRight, {0, 0}, {360, 150});
     score.pivot = {1, 0.5f};

@@ -37,9 +37,10 @@ void ChosenCategoryStrip(Engine::View& root, Subheader& subheader) {
     text.anchorMin = text.anchorMax = {0, 0.5f};
     text.pivot = {0, 0.5f};
     text.anchoredPosition = {68, 0};
-    // Two lines at most, so that a long nickname still fits the strip inside the screen.
-    auto& caption = Ui::AddLabel(text, "", {.fontSize = 19, .bold = true, .alignH = Engine::TextAlignH::Left,
-                                            .overflow = Engine::TextOverflow::Ellipsis});
+    // Two lines at most, so that a long nickname still fits the strip inside the screen; the
+    // nickname is shown as typed.
+    auto& caption = Ui::AddLabel(text, "", Ui::Typed({.fontSize = 19, .bold = true, .alignH = Engine::TextAlignH::Left,
+                                                      .overflow = Engine::TextOverflow::Ellipsis}));
     subheader.categoriaEscolhidaText = caption;
     subheader.categoriaEscolhidaIcon = icon;
     subheader.bgCategoriaEscolhida = strip;

@@ -60,7 +60,7 @@ void MakeOpenFace(Engine::View& root, HintViewerPanel& viewer) {
     Engine::View& guess = Engine::Place(surface, "textHintGuess", {0, 0}, {HintViewerPanelTemplate::kWidth - 120, 48});
     guess.anchorMin = guess.anchorMax = {0.5f, 0};
     guess.anchoredPosition = {0, 42};
-    auto& guessText = Ui::AddLabel(guess, "", {.fontSize = 28, .color = kInkMuted});
+    auto& guessText = Ui::AddLabel(guess, "", Ui::Typed({.fontSize = 28, .color = kInkMuted}));
     guessText.wrap = false;
     viewer.textHintGuess = &guessText;
 }

@@ -69,7 +69,7 @@ void Details(Engine::View& bg, PlayerSnippet& snippet) {
     Engine::View& name = Engine::Anchored(bg, "nome", {0, 0.5f}, {0, 18}, {kCardSize.x - kInfoLeft - 60, 40});
     name.pivot = {0, 0.5f};
     name.anchoredPosition = {kInfoLeft, 18};
-    snippet.nome = Ui::AddLabel(name, "", Ui::BoldLine(28, Engine::TextAlignH::Left));
+    snippet.nome = Ui::AddLabel(name, "", Ui::Typed(Ui::BoldLine(28, Engine::TextAlignH::Left)));
 
     Engine::View& rank = Engine::Anchored(bg, "patentImage", {1, 0.5f}, {-34, 18}, {46, 46});
     snippet.patentImage = Picture(rank, "patente_1");

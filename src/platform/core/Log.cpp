@@ -1,6 +1,7 @@
 #include "platform/core/Log.h"
 
 #include <cstdio>
+#include <string>
 #include <fstream>
 #include <mutex>
 
@@ -30,20 +31,50 @@ const char* LevelTag(LogLevel level) {
     return "?";
 }
 
-} // namespace
+// The length of the tag at the start of `text` (<b>, </b>, <color=…>, </color>), or 0.
+std::size_t TagLength(std::string_view text) {
+    for (std::string_view tag : {"<b>", "</b>", "</color>"}) {
+        if (text.starts_with(tag)) return tag.size();
+    }
+    if (!text.starts_with("<color=")) return 0;
+    const std::size_t end = text.find_first_of("<>", 1);
+    return end != std::string_view::npos && text[end] == '>' ? end + 1 : 0;
+}
 
-void Log::Write(LogLevel level, std::string_view line) {
+void WriteLine(LogLevel level, std::string_view line, bool toStderr) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     if (level < state.minimum) return;
-    if (state.echo) {
-        std::fprintf(stderr, "[%s] %.*s\n", LevelTag(level), static_cast<int>(line.size()), line.data());
-    }
-    if (state.file.is_open()) {
-        state.file << '[' << LevelTag(level) << "] " << line << '\n';
-        state.file.flush();
+    const bool echo = toStderr || state.echo;
+    if (echo || state.file.is_open()) {
+        const std::string plain = Log::PlainText(line);
+        if (echo) std::fprintf(stderr, "[%s] %.*s\n", LevelTag(level), static_cast<int>(plain.size()), plain.data());
+        if (state.file.is_open()) {
+            state.file << '[' << LevelTag(level) << "] " << plain << '\n';
+            state.file.flush();
+        }
     }
     if (state.sink) state.sink(level, line);
+}
+
+} // namespace
+
+void Log::Write(LogLevel level, std::string_view line) { WriteLine(level, line, false); }
+
+void Log::Alert(LogLevel level, std::string_view line) { WriteLine(level, line, true); }
+
+std::string Log::PlainText(std::string_view line) {
+    std::string plain;
+    plain.reserve(line.size());
+    for (std::size_t i = 0; i < line.size();) {
+        const std::size_t tag = line[i] == '<' ? TagLength(line.substr(i)) : 0;
+        if (tag > 0) {
+            i += tag;
+        } else {
+            plain += line[i++];
+        }
+    }
+    return plain;
 }
 
 std::string Log::ScreenErrorLine(std::string_view component, std::string_view text) {

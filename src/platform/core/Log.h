@@ -1,7 +1,9 @@
 #pragma once
 // The debug log: component-tagged lines to stderr and, once a file is opened, to a log file in
 // the data folder. Safe to call from any thread; it is one of the two pieces of the platform
-// that everything shares (the other is the main-thread queue).
+// that everything shares (the other is the main-thread queue). Lines may carry the screens'
+// rich-text tags (<b>, <color=…>) for an in-game reader (the sink); stderr and the file get
+// them as plain text.
 
 #include <filesystem>
 #include <functional>
@@ -20,6 +22,13 @@ public:
     static void Info(std::string_view line) { Write(LogLevel::Info, line); }
     static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
     static void Error(std::string_view line) { Write(LogLevel::Error, line); }
+    // A line the player must read at the terminal: written as any line, and to stderr even while
+    // the echo is off, once either way.
+    static void Alert(LogLevel level, std::string_view line);
+
+    // The line without the rich-text tags <b>, </b>, <color=…> and </color>; other text, a lone
+    // '<' included, stays as it is.
+    static std::string PlainText(std::string_view line);
 
     // The message forms the game's screens and utilities use.
     // "<color=red><b>!!! ERRO !!!</b></color> <b>Component</b> - text"

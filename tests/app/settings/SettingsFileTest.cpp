@@ -89,6 +89,33 @@ TEST_F(SettingsFileTest, MalformedFileKeepsTheDefaultsAndIsLeftUntouched) {
     }
 }
 
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+TEST_F(SettingsFileTest, EachSettingsProblemReachesStderrOnceWhetherTheLogEchoesOrNot) {
+    for (const bool echo : {true, false}) {
+        SCOPED_TRACE(echo ? "echo on" : "echo off");
+        Platform::Log::SetEchoToStderr(echo);
+        Write("{\"deckHostUrl\": ");
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(InstallClientSettings(File(), {}));
+        const std::string malformed = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Occurrences(malformed, "settings file not used"), 1u) << malformed;
+
+        Write(R"({"deckHostUrl": "http://127.0.0.1:39915", "avatarStorageUrl": "pics.lan/avatar/"})");
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(InstallClientSettings(File(), {}));
+        const std::string addresses = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Occurrences(addresses, "avatarStorageUrl: \"pics.lan/avatar/\" is not an http"), 1u) << addresses;
+        EXPECT_EQ(ClientSettings::Current().deckHostUrl, "http://127.0.0.1:39915/");
+        EXPECT_EQ(ClientSettings::Current().avatarStorageUrl, ClientSettings{}.avatarStorageUrl);
+        EXPECT_EQ(PictureHosts::Current().avatarStorageUrl, ClientSettings{}.avatarStorageUrl) << "the records build addresses from it";
+    }
+}
+
 TEST_F(SettingsFileTest, OverridesApplyForThisRunOnlyAndBadValuesAreUsageErrors) {
     Write(R"({"devSwitchTaps": 3})");
     EXPECT_FALSE(InstallClientSettings(File(), {{"deckHostUrl", "http://10.1.1.1/"}, {"devSwitchTaps", "9"},

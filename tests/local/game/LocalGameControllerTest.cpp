@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/widgets/Button.h"
 #include "local/game/LocalMatchFixture.h"
+#include "match/answer/PopupNoWinner.h"
 #include "match/answer/PopupRightAnswer.h"
 #include "match/answer/PopupWrongAnswer.h"
 #include "match/hints/HintViewerPanel.h"
@@ -101,14 +102,25 @@ TEST_F(LocalGame, APassHandsTheTurnOnAfterThreeSecondsWhileHintsRemain) {
     EXPECT_EQ(controller->hintsPanel->StatusOf(0), Status::EnabledSeen) << "the hint used in the turn is spent";
 }
 
-TEST_F(LocalGame, TheRoundEndsWithoutAWinnerWhenEveryHintIsUsed) {
-    Start({"Ana", "Beto"}, MakeDeck({MakeCard(1, {"A"}, 2), MakeCard(2, {"B"}, 2)}));
+TEST_F(LocalGame, TheRoundEndsWithoutAWinnerWhenEveryHintIsUsedAndTheAnswerIsShownBeforeTheNextCard) {
+    Start({"Ana", "Beto"}, MakeDeck({MakeCard(1, {"SÃO PAULO", "SAMPA"}, 2), MakeCard(2, {"SÃO PAULO", "SAMPA"}, 2)}));
     const int cardId = controller->card.id;
     OpenAndGuess(0, "ERRADO");
     Wait(kNextTurn);
     EXPECT_EQ(controller->card.id, cardId);
+    EXPECT_FALSE(controller->scriptPopupNoWinner->isShowing()) << "hints remain";
     OpenAndGuess(1, "");
-    Wait(kNextTurn);
+    Wait(3.1);
+    EXPECT_FALSE(WrongShowing());
+    EXPECT_TRUE(controller->scriptPopupNoWinner->isShowing());
+    EXPECT_EQ(controller->scriptPopupNoWinner->textAnswer->text, "NINGUÉM ACERTOU — ERA SÃO PAULO") << "the first answer, as stored";
+    Player& late = Current();
+    controller->GuessRequest("sampa");
+    EXPECT_EQ(late.points, 0) << "no guess is judged while the answer shows";
+    Wait(2.8);
+    EXPECT_EQ(controller->card.id, cardId) << "the answer stays as long as an answer popup";
+    Wait(0.3);
+    EXPECT_FALSE(controller->scriptPopupNoWinner->isShowing());
     EXPECT_NE(controller->card.id, cardId) << "a new card is played";
     EXPECT_EQ(controller->hintsPanel->StatusOf(0), Status::Requestable);
     EXPECT_EQ(controller->hintsPanel->StatusOf(1), Status::Requestable);
@@ -205,7 +217,7 @@ TEST_F(LocalGame, BadCardsAndNumbersDoNotStopTheMatch) {
     EXPECT_EQ(controller->hintsPanel->StatusOf(19), Status::Requestable) << "the first twenty hints are played";
 }
 
-TEST_F(LocalGame, ASceneWithoutAPreparedMatchStaysEmpty) {
+TEST_F(LocalGame, ASceneWithoutAPreparedMatchPlaysNothingAndLeadsBackToTheModeChoice) {
     runtime.scenes().Load(LocalGameController::kSceneName);
     Frame(2);
     controller = runtime.FindObjectOfType<LocalGameController>();
@@ -214,6 +226,12 @@ TEST_F(LocalGame, ASceneWithoutAPreparedMatchStaysEmpty) {
     controller->GuessRequest("A");
     controller->NewTurnResponse(-1);
     Wait(1);
+    EXPECT_FALSE(controller->canvasGame->activeSelf()) << "no empty board";
+    ASSERT_TRUE(controller->panelNoMatch->activeInHierarchy());
+    EXPECT_EQ(TextOf("textTitle"), GameLocalScene::kNoMatchTitle);
+    EXPECT_EQ(TextOf("textMessage"), GameLocalScene::kNoMatchMessage);
+    Press("OnClickBt");
+    EXPECT_EQ(runtime.scenes().activeScene(), LocalGameController::kReturnScene);
 }
 
 } // namespace

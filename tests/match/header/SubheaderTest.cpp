@@ -11,6 +11,7 @@
 #include "match/players/MatchIcons.h"
 #include "match/players/TestMatch.h"
 #include "match/records/CategoryType.h"
+#include "ui/DrawnText.h"
 #include "widgets/CircleAlphaAlert.h"
 
 namespace {
@@ -182,6 +183,12 @@ TEST_F(SubheaderTest, TheChosenCategoryStripSlidesInStaysAndHides) {
     }
     EXPECT_NEAR(subheader->categoriaEscolhidaIcon->localScale.x, 1, 0.01);
     EXPECT_EQ(subheader->categoriaEscolhidaText->text, "BETO já escolheu a próxima categoria") << "kept until cleaned";
+}
+
+TEST_F(SubheaderTest, TheChoosersNameIsShownAsTyped) {
+    Build();
+    subheader->SetSubHeaderCategoryChoose("<b>BETO</b>");
+    UiTesting::ExpectDrawnAsTyped(subheader->categoriaEscolhidaText.Get(), "<b>BETO</b> já escolheu a próxima categoria");
 }
 
 TEST_F(SubheaderTest, AnotherSlideWhileTheStripMovesChangesNothing) {

@@ -5,6 +5,7 @@
 #include "engine/render/PresentationFixture.h"
 #include "match/hints/HintViewerPanel.h"
 #include "match/hints/HintViewerPanelTemplate.h"
+#include "ui/DrawnText.h"
 #include "ui/Palette.h"
 
 namespace {
@@ -45,6 +46,11 @@ TEST_F(HintViewerPanelTest, SetUpShrinksTheViewerWithTheClosedFaceInFront) {
     EXPECT_FALSE(viewer->isActive);
     EXPECT_FLOAT_EQ(ClosedAngle(), 0);
     EXPECT_FLOAT_EQ(OpenAngle(), kEdgeOn);
+}
+
+TEST_F(HintViewerPanelTest, TheGuessLineShowsTheGuessAsTyped) {
+    viewer->ShowCluePanel(0, "Sou uma cidade.", "<color=red>recife</color>");
+    UiTesting::ExpectDrawnAsTyped(viewer->textHintGuess.Get(), "<color=red>recife</color>");
 }
 
 TEST_F(HintViewerPanelTest, OpeningTurnsTheClosedFaceAwayThenTheOpenFaceIn) {

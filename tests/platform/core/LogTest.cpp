@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "support/ScratchFolder.h"
 
@@ -38,6 +39,37 @@ TEST(Log, LinesReachTheFileAndTheSinkButNotBelowTheMinimumLevel) {
     text << file.rdbuf();
     EXPECT_EQ(text.str(), "[info] shown\n");
     EXPECT_EQ(sunk, "shown");
+}
+
+TEST(Log, TheFileAndStderrGetPlainTextWhileTheSinkKeepsTheTags) {
+    const TestSupport::ScratchFolder folder;
+    const auto path = folder.Path() / "ludara.log";
+    ASSERT_TRUE(Platform::Log::OpenFile(path));
+    std::string sunk;
+    Platform::Log::SetSink([&](Platform::LogLevel, std::string_view line) { sunk.append(line); });
+    ::testing::internal::CaptureStderr();
+    Platform::Log::ScreenError("LoginPanel", "falhou");
+    const std::string echoed = ::testing::internal::GetCapturedStderr();
+    Platform::Log::SetSink({});
+    Platform::Log::CloseFile();
+
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(text.str(), "[error] !!! ERRO !!! LoginPanel - falhou\n");
+    EXPECT_EQ(echoed, "[error] !!! ERRO !!! LoginPanel - falhou\n");
+    EXPECT_EQ(sunk, Platform::Log::ScreenErrorLine("LoginPanel", "falhou"));
+}
+
+TEST(Log, PlainTextDropsOnlyTheRichTextTags) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<color=#FC7F17>laranja</color> e <b>negrito</b>", "laranja e negrito"},
+        {"a < b, x<y>z", "a < b, x<y>z"},
+        {"<i>itálico</i> <color=red", "<i>itálico</i> <color=red"},
+        {"<color=<b>x</b>", "<color=x"},
+        {"", ""},
+    };
+    for (const auto& [line, plain] : cases) EXPECT_EQ(Platform::Log::PlainText(line), plain) << line;
 }
 
 } // namespace
