@@ -84,7 +84,8 @@ bool ReadAnswer(int fd, bool& keepAlive) {
 
 double Percentile(std::vector<double>& values, double fraction) {
     if (values.empty()) return 0;
-    const std::size_t index = std::min(values.size() - 1, static_cast<std::size_t>(fraction * static_cast<double>(values.size())));
+    const auto rank = static_cast<std::size_t>(fraction * static_cast<double>(values.size()));
+    const std::size_t index = std::min(values.size() - 1, rank);
     std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index), values.end());
     return values[index];
 }

@@ -149,9 +149,9 @@ TEST_F(HttpServiceTest, OversizedBodiesAndHeadsAreRefused) {
     EXPECT_EQ(SendRaw(Port(), "GET /hello HTTP/9\r\n\r\n").status, 400);
 }
 
-TEST_F(HttpServiceTest, SlowSendersAndIdleConnectionsAreClosed) {
+TEST_F(HttpServiceTest, SlowSendersAreClosed) {
     Start(ShortLimits());
-    // A head that never ends, a body that never comes, and a kept-alive connection left idle.
+    // A head that never ends and a body that never comes.
     ServerTest::RawConnection slowHead(Port());
     slowHead.Send("GET /hello HTTP/1.1\r\nHost: a\r\n");
     ServerTest::RawConnection slowBody(Port());
