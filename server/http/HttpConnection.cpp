@@ -99,7 +99,6 @@ IncomingRequest HttpConnection::TakeRequest() {
         request.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
     }
     request.body = std::move(message.body());
-    request.peer = peer_;
     return request;
 }
 

@@ -21,8 +21,6 @@ struct IncomingRequest {
     std::string target;
     HeaderList headers;
     std::string body;
-    // The peer's address, for the log ("127.0.0.1").
-    std::string peer;
 
     std::string_view Path() const;
     // After the first "?", empty when there is none.
