@@ -2,6 +2,7 @@
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
 
 #include "platform/core/Log.h"
 #include "server/http/LogSafeText.h"
@@ -16,6 +17,7 @@ namespace net = boost::asio;
 constexpr std::size_t kReadChunk = 4096;
 constexpr std::chrono::milliseconds kLingerTime{2000};
 constexpr std::size_t kMaxLingerBytes = 1024 * 1024;
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
 // A request the parser could not read as HTTP (as opposed to a connection that ended or ran out
 // of time): it deserves a 400 before the connection closes.
@@ -27,6 +29,18 @@ bool IsMalformed(const beast::error_code& error) {
 void LogRequest(const IncomingRequest& request, int status, std::size_t bytes) {
     Platform::Log::Info(LogSafeText(request.method) + " " + LogSafeTarget(request.target) + " " +
                         std::to_string(status) + " " + std::to_string(bytes));
+}
+
+// A handler that throws answers 500: one request fails, the server goes on.
+HttpAnswer Handle(const HttpHandler& handler, const IncomingRequest& request) {
+    try {
+        return handler(request);
+    } catch (const std::exception& error) {
+        Platform::Log::Error("HTTP handler for " + LogSafeTarget(request.target) + " failed: " + error.what());
+    } catch (...) {
+        Platform::Log::Error("HTTP handler for " + LogSafeTarget(request.target) + " failed");
+    }
+    return HttpAnswer::Text(500, "internal error\n");
 }
 
 } // namespace
@@ -81,6 +95,16 @@ void HttpConnection::ReadHead() {
 
 void HttpConnection::ReadBody() {
     if (parser_->is_done()) return Dispatch();
+    if (beast::iequals(parser_->get()[http::field::expect], "100-continue")) {
+        // The client waits for this before it sends the body (libcurl does so for larger bodies).
+        stream_.expires_after(shared_.limits.writeTime);
+        return net::async_write(stream_, net::buffer(kContinue),
+                                [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                    if (error) return self->Close();
+                                    self->parser_->get().erase(http::field::expect);
+                                    self->ReadBody();
+                                });
+    }
     stream_.expires_after(shared_.limits.bodyTime);
     http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code error, std::size_t) {
         if (error == http::error::body_limit) return self->AnswerAndClose(413, "request body too large");
@@ -113,7 +137,7 @@ void HttpConnection::Dispatch() {
         return Answer(std::move(refusal), keepAlive);
     }
     const auto run = [self = shared_from_this(), request, handler = route.handler, keepAlive] {
-        HttpAnswer answer = (*handler)(*request);
+        HttpAnswer answer = Handle(*handler, *request);
         LogRequest(*request, answer.status, request->method == "HEAD" ? 0 : answer.body->size());
         net::dispatch(self->stream_.get_executor(), [self, answer = std::move(answer), keepAlive]() mutable {
             self->Answer(std::move(answer), keepAlive);
