@@ -1,5 +1,7 @@
 #include "server/http/HttpConnection.h"
 
+#include <algorithm>
+
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
@@ -26,9 +28,17 @@ bool IsMalformed(const beast::error_code& error) {
            error != http::error::end_of_stream && error != http::error::partial_message;
 }
 
-void LogRequest(const IncomingRequest& request, int status, std::size_t bytes) {
+// A note may quote what the client sent; no byte of it may break the line.
+std::string OneLineNote(std::string note) {
+    std::replace_if(note.begin(), note.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }, '?');
+    return note;
+}
+
+void LogRequest(const IncomingRequest& request, const HttpAnswer& answer) {
+    const std::size_t bytes = request.method == "HEAD" ? 0 : answer.body->size();
     Platform::Log::Info(LogSafeText(request.method) + " " + LogSafeTarget(request.target) + " " +
-                        std::to_string(status) + " " + std::to_string(bytes));
+                        std::to_string(answer.status) + " " + std::to_string(bytes) +
+                        (answer.logNote.empty() ? "" : " (" + OneLineNote(answer.logNote) + ")"));
 }
 
 // A handler that throws answers 500: one request fails, the server goes on.
@@ -133,12 +143,12 @@ void HttpConnection::Dispatch() {
     const HttpRouter::Match route = shared_.router.Find(*request);
     if (route.handler == nullptr) {
         HttpAnswer refusal = shared_.router.Refusal(*request);
-        LogRequest(*request, refusal.status, request->method == "HEAD" ? 0 : refusal.body->size());
+        LogRequest(*request, refusal);
         return Answer(std::move(refusal), keepAlive);
     }
     const auto run = [self = shared_from_this(), request, handler = route.handler, keepAlive] {
         HttpAnswer answer = Handle(*handler, *request);
-        LogRequest(*request, answer.status, request->method == "HEAD" ? 0 : answer.body->size());
+        LogRequest(*request, answer);
         net::dispatch(self->stream_.get_executor(), [self, answer = std::move(answer), keepAlive]() mutable {
             self->Answer(std::move(answer), keepAlive);
         });

@@ -34,6 +34,8 @@ struct HttpAnswer {
     std::string contentType = "text/plain; charset=utf-8";
     std::shared_ptr<const std::string> body = std::make_shared<const std::string>();
     HeaderList headers;
+    // Appended to the request's log line ("(not JSON)"), so a refusal says why in that one line.
+    std::string logNote;
 
     static HttpAnswer Text(int status, std::string text, std::string contentType = "text/plain; charset=utf-8");
     static HttpAnswer Shared(std::shared_ptr<const std::string> body, std::string contentType);
