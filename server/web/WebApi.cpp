@@ -100,7 +100,7 @@ HttpAnswer WebApi::TokenLogin(const IncomingRequest& request) {
 
 HttpAnswer WebApi::SignUp(const IncomingRequest& request) {
     return AccountEndpoint<Usuario>(request, kRefusedLogin, [&](const Usuario& body) {
-        const SignUpResult result = accounts_.SignUp(body.Apelido, body.Email, body.Senha, addresses_.WebBaseFor(request));
+        const SignUpResult result = accounts_.SignUp(body.Apelido, body.Email, body.Senha);
         HttpAnswer answer = WrappedAnswer(SignUpAnswer(result, body.Email));
         if (!result.created) answer.logNote = "refused: " + result.message;
         return answer;
@@ -109,7 +109,7 @@ HttpAnswer WebApi::SignUp(const IncomingRequest& request) {
 
 HttpAnswer WebApi::PasswordChange(const IncomingRequest& request) {
     return AccountEndpoint<Usuario>(request, kRefusedReset, [&](const Usuario& body) {
-        return PasswordChangeAnswer(accounts_.RequestPasswordChange(body.Email, addresses_.WebBaseFor(request)),
+        return PasswordChangeAnswer(accounts_.RequestPasswordChange(body.Email),
                                     body.Email);
     });
 }
