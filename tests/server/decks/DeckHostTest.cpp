@@ -35,7 +35,7 @@ protected:
         std::filesystem::create_symlink(scratch_.Path() / "secret", scratch_.Path() / "root/decks/13");
         std::string error;
         std::optional<ServedFolder> folder = ServedFolder::Open(scratch_.Path() / "root", error);
-        DeckHost(std::move(*folder)).Mount(http_);
+        DeckHost(std::move(*folder)).Mount(http_.Routes());
         if (!http_.Bind("127.0.0.1", 0, error)) throw std::runtime_error(error);
         http_.Start();
     }
@@ -103,6 +103,22 @@ TEST_F(DeckHostTest, OtherMethodsAreNotAllowed) {
         EXPECT_EQ(response.headers.at("allow"), "GET, HEAD") << method;
     }
     EXPECT_EQ(Send(Port(), "GET", "/decks/info").body, kCatalogue);
+}
+
+TEST(DeckHostCacheTest, ChangedAndRemovedFilesAreNoticed) {
+    const TestSupport::ScratchFolder scratch;
+    scratch.Write("decks/info", kCatalogue);
+    std::string error;
+    HttpService http;
+    DeckHost(*ServedFolder::Open(scratch.Path(), error), FileCacheLimits{.recheck = std::chrono::milliseconds(0)})
+        .Mount(http.Routes());
+    ASSERT_TRUE(http.Bind("127.0.0.1", 0, error)) << error;
+    http.Start();
+    EXPECT_EQ(Send(http.Port(), "GET", "/decks/info").body, kCatalogue);
+    scratch.Write("decks/info", R"({"decks":[]})");
+    EXPECT_EQ(Send(http.Port(), "GET", "/decks/info").body, R"({"decks":[]})");
+    std::filesystem::remove(scratch.Path() / "decks/info");
+    EXPECT_EQ(Send(http.Port(), "GET", "/decks/info").status, 404);
 }
 
 } // namespace
