@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/render/Application.h"
+#include "engine/render/FramePacer.h"
 #include "engine/render/SurfaceTarget.h"
 #include "engine/render/WindowTarget.h"
 #include "platform/core/Log.h"
@@ -55,14 +56,23 @@ int ClientHost::Run() {
     return result;
 }
 
+// Vsync paces the loop when the display runs near the target rate; otherwise (no vsync, or a
+// display much faster than the target) the pacer does. A hidden window draws a few frames a
+// second, woken early by any event, since a present may not wait at all while nothing is shown.
 void ClientHost::RunWindowed() {
+    FramePacer pacer;
     while (!Application::quitRequested()) {
-        const Uint64 start = SDL_GetTicks64();
         runtime_->Frame();
         if (afterFrame_) afterFrame_();
-        const Uint64 budget = 1000 / static_cast<Uint64>(Application::targetFrameRate());
-        const Uint64 spent = SDL_GetTicks64() - start;
-        if (spent < budget) SDL_Delay(static_cast<Uint32>(budget - spent));
+        const int target = Application::targetFrameRate();
+        if (target_->Hidden()) {
+            SDL_WaitEventTimeout(nullptr, kHiddenFrameMilliseconds);
+            pacer.Reset();
+        } else if (target_->PresentsInSync() && target_->RefreshRate() * 10 <= target * 11) {
+            pacer.Reset();
+        } else {
+            pacer.WaitForNextFrame(target);
+        }
     }
 }
 
