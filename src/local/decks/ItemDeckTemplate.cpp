@@ -11,6 +11,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/widgets/Button.h"
+#include "local/decks/DeckProgress.h"
+#include "local/decks/DeckProgressTemplate.h"
 #include "local/decks/ItemDeck.h"
 
 namespace Tavo::Ludara {
@@ -122,6 +124,7 @@ void ItemDeckTemplate::Build(Engine::View& root) {
     item.textDeckName = &name;
     item.textAmountCards = &CentredText(root, "textAmountCards", {0, -100}, {380, 44}, 28, false, Kit::kMuted);
     MakeButton(root, item);
+    item.deckProgress = &DeckProgressTemplate::Build(root);
 }
 
 } // namespace Tavo::Ludara
