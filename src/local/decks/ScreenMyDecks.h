@@ -81,7 +81,7 @@ public:
     // The login panel embedded in the screen; set by the login screen's builder once that exists.
     Engine::Weak<Engine::View> loginPanel;
 
-    // The decks loaded by the last run, in catalogue order.
+    // The decks loaded by the last run: in arrival order while it goes, in catalogue order once it ends.
     std::vector<Tavo::Ludara::Deck> decks;
     // The catalogue of the last run, playable entries first once the list is built.
     std::vector<DeckInfo> deckInfos;
