@@ -1,6 +1,5 @@
 #include "engine/automation/ViewInspector.h"
 
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"

@@ -8,10 +8,7 @@ CanvasRect CanvasRect::Around(const Transform2D& transform, Vec2 rectMin, Vec2 r
     const Vec2 corners[4] = {transform.Apply(rectMin), transform.Apply(rectMin + Vec2{rectSize.x, 0}),
                              transform.Apply(rectMin + rectSize), transform.Apply(rectMin + Vec2{0, rectSize.y})};
     CanvasRect box{corners[0], corners[0]};
-    for (const Vec2& corner : corners) {
-        box.min = {std::min(box.min.x, corner.x), std::min(box.min.y, corner.y)};
-        box.max = {std::max(box.max.x, corner.x), std::max(box.max.y, corner.y)};
-    }
+    for (const Vec2& corner : corners) box = box.Union({corner, corner});
     return box;
 }
 

@@ -32,6 +32,11 @@ struct CanvasRect {
     bool Touches(const CanvasRect& other) const {
         return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
     }
+    // The smallest rectangle holding both.
+    CanvasRect Union(const CanvasRect& other) const {
+        return {{std::min(min.x, other.min.x), std::min(min.y, other.min.y)},
+                {std::max(max.x, other.max.x), std::max(max.y, other.max.y)}};
+    }
     // The common part; Empty when they do not meet.
     CanvasRect Intersection(const CanvasRect& other) const {
         return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},

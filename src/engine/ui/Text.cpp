@@ -43,8 +43,7 @@ CanvasRect Text::LocalBounds() const {
         // Layout runs y down from the box's top-left corner; the view's space runs y up.
         const CanvasRect reach{{min.x + line.x - margin, min.y + size.y - line.top - lineHeight - margin},
                                {min.x + line.x + line.width + margin, min.y + size.y - line.top + margin}};
-        bounds = {{std::min(bounds.min.x, reach.min.x), std::min(bounds.min.y, reach.min.y)},
-                  {std::max(bounds.max.x, reach.max.x), std::max(bounds.max.y, reach.max.y)}};
+        bounds = bounds.Union(reach);
     }
     return bounds;
 }

@@ -208,7 +208,7 @@ void ScreenMyDecks::MakeCards() {
         for (std::size_t i = 0; i < content->ChildCount(); ++i) runtime().Destroy(content->GetChild(i));
     }
     for (const DeckInfo& entry : deckInfos) {
-        Slot slot{entry, {}, nullptr, 0, false, false};
+        Slot slot{entry, {}, nullptr, 0, false};
         Engine::View* view = content != nullptr ? runtime().templates().Create(itemDeckTemplate, content) : nullptr;
         if (ItemDeck* card = view != nullptr ? view->GetComponent<ItemDeck>() : nullptr) {
             card->Configure(entry, *this);
@@ -272,7 +272,6 @@ void ScreenMyDecks::Download(std::size_t slot, const Platform::LifeWatch& run) {
 
 void ScreenMyDecks::Settle(std::size_t slot, std::optional<Deck> deck) {
     Slot& settled = slots_[slot];
-    settled.settled = true;
     settled.loaded = deck.has_value();
     settled.progress.reset();
     --unsettled_;

@@ -122,7 +122,6 @@ private:
         Engine::Weak<ItemDeck> card;
         std::shared_ptr<Platform::Http::TransferProgress> progress;  // while downloading
         Platform::Http::RequestId request = 0;                        // while downloading
-        bool settled = false;
         bool loaded = false;
     };
     class RunTransfers;
