@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 #include "engine/render/Application.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/SurfaceTarget.h"
@@ -56,23 +58,20 @@ int ClientHost::Run() {
     return result;
 }
 
-// Vsync paces the loop when the display runs near the target rate; otherwise (no vsync, or a
-// display much faster than the target) the pacer does. A hidden window draws a few frames a
-// second, woken early by any event, since a present may not wait at all while nothing is shown.
+// A hidden window draws a few frames a second, woken early by any event, since a present may not
+// wait at all while nothing is shown; otherwise vsync or the pacer keeps the target rate.
 void ClientHost::RunWindowed() {
     FramePacer pacer;
     while (!Application::quitRequested()) {
+        const auto start = std::chrono::steady_clock::now();
         runtime_->Frame();
         if (afterFrame_) afterFrame_();
-        const int target = Application::targetFrameRate();
         if (target_->Hidden()) {
             SDL_WaitEventTimeout(nullptr, kHiddenFrameMilliseconds);
             pacer.Reset();
-        } else if (target_->PresentsInSync() && target_->RefreshRate() * 10 <= target * 11) {
-            pacer.Reset();
-        } else {
-            pacer.WaitForNextFrame(target);
+            continue;
         }
+        pacer.AfterFrame(Application::targetFrameRate(), std::chrono::steady_clock::now() - start, target_->PresentsInSync());
     }
 }
 

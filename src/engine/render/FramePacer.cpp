@@ -12,9 +12,24 @@ FramePacer::Clock FramePacer::SystemClock() {
 
 FramePacer::FramePacer(Clock clock) : clock_(std::move(clock)) {}
 
+namespace {
+
+FramePacer::Nanoseconds Period(int framesPerSecond) {
+    return FramePacer::Nanoseconds{std::chrono::seconds(1)} / std::max(framesPerSecond, 1);
+}
+
+} // namespace
+
+void FramePacer::AfterFrame(int framesPerSecond, Nanoseconds spent, bool presentWaits) {
+    if (presentWaits && spent * 4 >= Period(framesPerSecond) * 3) {
+        Reset();
+        return;
+    }
+    WaitForNextFrame(framesPerSecond);
+}
+
 void FramePacer::WaitForNextFrame(int framesPerSecond) {
-    const Nanoseconds period{std::chrono::seconds(1)};
-    const Nanoseconds step = period / std::max(framesPerSecond, 1);
+    const Nanoseconds step = Period(framesPerSecond);
     const Nanoseconds now = clock_.now();
     due_ = started_ ? due_ + step : now + step;
     started_ = true;

@@ -1,9 +1,12 @@
 #pragma once
-// Keeps a windowed loop at its target frame rate when nothing else paces it (no vsync, or a
-// display much faster than the target). Frames are due on a fixed grid of exact periods, so the
-// rate is the target's and not a whole number of milliseconds, and a late frame moves the grid
-// instead of being followed by a burst of catch-up frames. It sleeps for most of the wait and
-// yields for the last fraction of a millisecond, which the system's sleep would overshoot.
+// Keeps a windowed loop at its target frame rate when nothing else paces it. A present that
+// waits for the display (vsync) paces the loop by itself, but only a frame that really took most
+// of a period proves it did: drivers grant vsync and then return at once (a software renderer,
+// an occluded window), and a display may run much faster than the target. Otherwise frames are
+// due on a fixed grid of exact periods, so the rate is the target's and not a whole number of
+// milliseconds, and a late frame moves the grid instead of being followed by a burst of catch-up
+// frames. It sleeps for most of the wait and yields for the last fraction of a millisecond,
+// which the system's sleep would overshoot.
 //
 // The clock is injected so that tests can run it on a simulated one.
 
@@ -28,6 +31,10 @@ public:
 
     explicit FramePacer(Clock clock = SystemClock());
 
+    // After a frame that took `spent`, its present included: returns when the next frame at
+    // `framesPerSecond` is due, at once when a present that waits for the display (vsync,
+    // `presentWaits`) evidently did.
+    void AfterFrame(int framesPerSecond, Nanoseconds spent, bool presentWaits);
     // Returns when the next frame at `framesPerSecond` is due (at once if it already is).
     void WaitForNextFrame(int framesPerSecond);
     // Something else paced the last frame (vsync, a hidden window's wait): the grid starts again.

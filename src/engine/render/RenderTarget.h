@@ -24,10 +24,9 @@ public:
     virtual Vec2 PointSize() const { return PixelSize(); }
     // The surface a software renderer draws into, when there is one.
     virtual SDL_Surface* SoftwareFrame() const { return nullptr; }
-    // Present waits for the display's refresh (vsync), which then runs that many times a second
-    // (0: unknown). A loop paced by it needs no timer of its own.
+    // Present was granted waiting for the display's refresh (vsync); whether it really does,
+    // only the time a frame takes can tell.
     virtual bool PresentsInSync() const { return false; }
-    virtual int RefreshRate() const { return 0; }
     // Nobody can see the frames (a minimised or hidden window): no reason to draw many.
     virtual bool Hidden() const { return false; }
 };

@@ -52,11 +52,6 @@ Vec2 WindowTarget::PointSize() const {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-int WindowTarget::RefreshRate() const {
-    SDL_DisplayMode mode{};
-    return SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
-}
-
 bool WindowTarget::Hidden() const {
     return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
 }

@@ -28,7 +28,6 @@ public:
     void SetKeepAwake(bool keepAwake) override;
     bool LaunchBrowser(const std::string& url) override;
     bool PresentsInSync() const override { return inSync_; }
-    int RefreshRate() const override;
     bool Hidden() const override;
 
 private:

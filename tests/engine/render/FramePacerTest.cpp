@@ -73,4 +73,30 @@ TEST(FramePacer, ALateFrameIsNotFollowedByABurst) {
     }
 }
 
+// A frame whose present really waited for the display is not held again; one whose present
+// was granted vsync and returned at once is paced, or the loop would spin a core.
+TEST(FramePacer, VsyncPacesOnlyWhenThePresentReallyWaits) {
+    struct Case {
+        const char* name;
+        Nanoseconds frame;
+        bool presentWaits;
+        bool paced;
+    };
+    for (const Case& c : {Case{"WaitingPresent", 16500us, true, false}, Case{"PresentThatReturnsAtOnce", 1ms, true, true},
+                          Case{"NoVsync", 16500us, false, true}}) {
+        SimulatedTime time;
+        FramePacer pacer(time.Clock());
+        std::vector<Nanoseconds> starts;
+        for (int i = 0; i < 60; ++i) {
+            starts.push_back(time.now);
+            time.now += c.frame;
+            pacer.AfterFrame(60, c.frame, c.presentWaits);
+        }
+        const bool slept = time.sleeps + time.yields > 0;
+        EXPECT_EQ(slept, c.paced) << c.name;
+        const double second = std::chrono::duration<double, std::milli>(starts.back() - starts[1]).count();
+        EXPECT_GE(second, 58 * 16.0) << c.name << ": at most the target rate";
+    }
+}
+
 } // namespace
