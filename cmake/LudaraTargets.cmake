@@ -62,8 +62,3 @@ function(ludara_add_subdirectories)
   endforeach()
 endfunction()
 
-function(ludara_add_optional_subdirectory dir)
-  if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
-    add_subdirectory(${dir})
-  endif()
-endfunction()

@@ -6,7 +6,7 @@
 namespace Tavo::Ludara::Server {
 namespace {
 
-struct OptionSpec {
+struct OptionRow {
     std::string_view name;
     // Empty for a flag; otherwise the value's placeholder in the usage text.
     std::string_view value;
@@ -39,7 +39,7 @@ std::string ApplyLog(ServerOptions& options, std::string_view value) {
     return {};
 }
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRow kOptions[] = {
     {"--http", "HOST:PORT",
      "where the deck host listens (default 127.0.0.1:8080; port 0 picks a free port)", ApplyHttp},
     {"--decks", "DIR", "the folder served as the deck host (default ./decks)", ApplyDecks},
@@ -47,9 +47,9 @@ constexpr OptionSpec kOptions[] = {
     {"--help", "", "print this help and exit", ApplyHelp},
 };
 
-const OptionSpec* FindOption(std::string_view name) {
+const OptionRow* FindOption(std::string_view name) {
     const auto* found = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                     [name](const OptionSpec& spec) { return spec.name == name; });
+                                     [name](const OptionRow& row) { return row.name == name; });
     return found == std::end(kOptions) ? nullptr : found;
 }
 
@@ -83,36 +83,36 @@ ParsedServerOptions ParseServerOptions(const std::vector<std::string_view>& args
             inlineValue = name.substr(equals + 1);
             name = name.substr(0, equals);
         }
-        const OptionSpec* spec = FindOption(name);
-        if (!spec) return ServerUsageError{"unknown option " + std::string(args[i])};
-        if (spec->value.empty() && inlineValue) {
+        const OptionRow* row = FindOption(name);
+        if (!row) return ServerUsageError{"unknown option " + std::string(args[i])};
+        if (row->value.empty() && inlineValue) {
             return ServerUsageError{std::string(name) + " takes no value"};
         }
         std::string_view value;
-        if (!spec->value.empty()) {
+        if (!row->value.empty()) {
             if (inlineValue) {
                 value = *inlineValue;
             } else if (i + 1 < args.size()) {
                 value = args[++i];
             } else {
-                return ServerUsageError{std::string(name) + " needs " + std::string(spec->value)};
+                return ServerUsageError{std::string(name) + " needs " + std::string(row->value)};
             }
         }
-        if (std::string error = spec->apply(options, value); !error.empty()) return ServerUsageError{error};
+        if (std::string error = row->apply(options, value); !error.empty()) return ServerUsageError{error};
     }
     return options;
 }
 
 std::string ServerUsage() {
     std::string usage = "usage: ludara-server";
-    for (const OptionSpec& spec : kOptions) {
-        usage += " [" + std::string(spec.name) + (spec.value.empty() ? "" : " " + std::string(spec.value)) + "]";
+    for (const OptionRow& row : kOptions) {
+        usage += " [" + std::string(row.name) + (row.value.empty() ? "" : " " + std::string(row.value)) + "]";
     }
     usage += "\n";
-    for (const OptionSpec& spec : kOptions) {
-        std::string left = "  " + std::string(spec.name) + (spec.value.empty() ? "" : " " + std::string(spec.value));
+    for (const OptionRow& row : kOptions) {
+        std::string left = "  " + std::string(row.name) + (row.value.empty() ? "" : " " + std::string(row.value));
         left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
-        usage += left + std::string(spec.help) + "\n";
+        usage += left + std::string(row.help) + "\n";
     }
     usage += "The deck host serves every file below DIR: the catalogue as decks/info, deck n as decks/n.\n"
              "Once it listens, one line \"ludara-server listening on http://HOST:PORT/ serving DIR\"\n"

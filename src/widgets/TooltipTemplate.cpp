@@ -3,13 +3,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
+#include "ui/Palette.h"
 #include "widgets/Tooltip.h"
 
 namespace Tavo::Ludara {
 
 namespace {
-constexpr Engine::Color kBackground = Engine::Color::FromBytes(0, 52, 82, 240);
-constexpr Engine::Color kBorder = Engine::Color::FromBytes(252, 127, 23);
+constexpr Engine::Color kBackground = Palette::kNavy.WithAlpha(240 / 255.0f);
+constexpr Engine::Color kBorder = Palette::kOrange;
 
 // A rounded navy box with an orange edge and the message in white, standing above its anchor.
 void Build(Engine::View& root) {

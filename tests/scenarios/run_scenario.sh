@@ -17,7 +17,7 @@
 #   # deck-host: fixtures/catalogue.json
 client="$1"; scenario="$2"; data="$3"; deck_tool="$4"; server="$5"
 here=$(dirname "$scenario")
-rm -rf "$data" && mkdir -p "$data"
+mkdir -p "$data"
 
 header() { sed -n "s/^# $1: *//p" "$scenario" | head -n 1; }
 scene=$(header scene)

@@ -7,17 +7,15 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
-#include "platform/text/TextNormalizer.h"
+#include "match/rules/GuessJudge.h"
 
 namespace Tavo::Ludara::DeckTool {
 namespace {
 
-using Platform::Text::TextNormalizer;
 using Words = std::vector<std::string>;
 
-// What the match compares: the stored answer loses its diacritics when the card is drawn, and a
-// guess is stripped and upper-cased the same way.
-std::string Judged(const std::string& text) { return TextNormalizer::RemoveDiacritics(TextNormalizer::ToUpper(text)); }
+// What the match compares, by the match's own rule.
+std::string Judged(const std::string& text) { return GuessJudge::Comparable(text); }
 
 // The runs of letters and digits; everything else (spaces, punctuation, apostrophes) separates.
 Words WordsOf(const std::string& text) {

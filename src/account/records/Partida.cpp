@@ -1,6 +1,6 @@
 #include "account/records/Partida.h"
 
-#include "app/settings/ClientSettings.h"
+#include "account/records/PictureHosts.h"
 #include "platform/json/JsonMapping.h"
 
 namespace Tavo::Ludara {
@@ -14,28 +14,28 @@ std::string WithoutTrailingSlash(std::string address) {
 }
 
 // The storage's first built-in avatar, the fallback of every participant without a picture.
-std::string FirstBuiltInAvatar(const ClientSettings& settings) { return settings.avatarStorageUrl + "Photo00.jpg"; }
+std::string FirstBuiltInAvatar(const PictureHosts& hosts) { return hosts.avatarStorageUrl + "Photo00.jpg"; }
 
 } // namespace
 
 Partida::Jogador::Jogador(int idAvatar, const std::string& avatar, const std::string& sFacebook)
-    : IdAvatar(idAvatar), Avatar(AvatarAddress(idAvatar, avatar, sFacebook, ClientSettings::Current())) {}
+    : IdAvatar(idAvatar), Avatar(AvatarAddress(idAvatar, avatar, sFacebook, PictureHosts::Current())) {}
 
 std::string Partida::Jogador::AvatarAddress(int idAvatar, const std::string& avatar, const std::string& sFacebook,
-                                            const ClientSettings& settings) {
+                                            const PictureHosts& hosts) {
     if (idAvatar == 2) {
         if (Contains(avatar, "http")) return avatar;
-        return WithoutTrailingSlash(settings.partnerImageHost) + "/avatars/default/alienigena_big.png";
+        return WithoutTrailingSlash(hosts.partnerImageHost) + "/avatars/default/alienigena_big.png";
     }
     if (idAvatar == 1) {
         if (Contains(avatar, "http")) return avatar;
-        if (sFacebook.empty()) return FirstBuiltInAvatar(settings);
-        return WithoutTrailingSlash(settings.facebookGraphHost) + "/" + sFacebook + "/picture?width=128&height=128";
+        if (sFacebook.empty()) return FirstBuiltInAvatar(hosts);
+        return WithoutTrailingSlash(hosts.facebookGraphHost) + "/" + sFacebook + "/picture?width=128&height=128";
     }
-    if (idAvatar < 100) return FirstBuiltInAvatar(settings);
-    const std::string storageHost = settings.AvatarStorageHostName();
+    if (idAvatar < 100) return FirstBuiltInAvatar(hosts);
+    const std::string storageHost = hosts.AvatarStorageHostName();
     if (!storageHost.empty() && Contains(avatar, storageHost)) return avatar;
-    return settings.avatarStorageUrl + avatar;
+    return hosts.avatarStorageUrl + avatar;
 }
 
 Partida::Jogador Partida::Jogador::JsonConstruct(Platform::Json::ObjectReader& reader) {

@@ -12,7 +12,7 @@
 
 namespace Tavo::Ludara {
 
-struct ClientSettings;
+struct PictureHosts;
 
 struct Partida {
     // One participant. Built from the members "idAvatar", "avatar" and "sFacebook" (the
@@ -32,9 +32,9 @@ struct Partida {
         bool hasEliminated = false;
         bool hasDeservedPoints = false;
 
-        // The picture address of a participant with the given avatar, with these settings.
+        // The picture address of a participant with the given avatar, with these hosts.
         static std::string AvatarAddress(int idAvatar, const std::string& avatar, const std::string& sFacebook,
-                                         const ClientSettings& settings);
+                                         const PictureHosts& hosts);
 
         static Jogador JsonConstruct(Platform::Json::ObjectReader& reader);
         static constexpr auto JsonMembers() {

@@ -22,6 +22,7 @@
 #include "platform/core/Event.h"
 #include "platform/json/Decimal.h"
 #include "social/records/Cla.h"
+#include "ui/Palette.h"
 
 namespace Engine {
 class Sprite;
@@ -58,7 +59,7 @@ public:
     static void SetPlayerAvatarSprite(PlayerPicture picture);
 
     // Game fields.
-    static constexpr Color32 COLOR_ORANGE{252, 127, 23, 255};
+    static constexpr Color32 COLOR_ORANGE = Palette::ToColor32(Palette::kOrange);
     static inline int gameMaxCoins = 0;
     static inline std::optional<NovidadeModel> gameNews;
     static inline bool gameDailyBonus = false;

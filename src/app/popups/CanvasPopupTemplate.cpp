@@ -5,26 +5,18 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/View.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Placement.h"
 
 namespace Tavo::Ludara {
-namespace {
-
-void StretchOverParent(Engine::View& view) {
-    view.anchorMin = {0, 0};
-    view.anchorMax = {1, 1};
-    view.sizeDelta = {0, 0};
-}
-
-} // namespace
 
 void CanvasPopupTemplate::Register(Engine::TemplateRegistry& registry) {
     registry.Register(PopupManager::NAME_CANVAS_POPUP, Build);
 }
 
 void CanvasPopupTemplate::Build(Engine::View& root) {
-    StretchOverParent(root);
+    Engine::Stretch(root);
     Engine::View& background = root.CreateChild(kBackgroundName);
-    StretchOverParent(background);
+    Engine::Stretch(background);
     background.color = kBackgroundColor;
     background.AddComponent<Engine::Image>();
     background.AddComponent<CanvasPopup>();

@@ -21,8 +21,6 @@ public:
     static constexpr float TIME_POPUP_IN = 0.5f;
     static constexpr float TIME_POPUP_OUT = 0.25f;
     static constexpr const char* NAME_CANVAS_POPUP = "CanvasPopup";
-    static constexpr const char* NAME_PREFAB_POPUP_SETTINGS = "PopupSettings";
-    static constexpr const char* NAME_PREFAB_POPUP_CREDITS = "PopupCredits";
     // The dimming background's alpha while a popup is open (180 of 255).
     static constexpr float kBackgroundAlpha = 0.7059f;
     static constexpr float kOpenAmplitude = 0.1f;

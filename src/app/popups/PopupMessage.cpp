@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/audio/Audio.h"
+#include "app/audio/ClipNames.h"
 #include "engine/core/View.h"
 
 namespace Tavo::Ludara {
@@ -87,7 +88,7 @@ void PopupMessage::ShowButtons(Layout layout) {
 }
 
 void PopupMessage::Press(const Callback& callback) {
-    Kelto::Audio::Play("Click");
+    Kelto::Audio::Play(ClipNames::kClick);
     // A copy runs: the callback may configure this popup again and replace itself.
     if (Callback run = callback) run();
 }

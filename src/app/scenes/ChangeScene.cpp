@@ -1,6 +1,7 @@
 #include "app/scenes/ChangeScene.h"
 
 #include "app/audio/Audio.h"
+#include "app/audio/ClipNames.h"
 #include "app/scenes/SceneManager.h"
 #include "engine/widgets/Button.h"
 
@@ -11,7 +12,7 @@ void ChangeScene::Awake() {
 }
 
 void ChangeScene::OnClickBt() {
-    Kelto::Audio::Play("Click");
+    Kelto::Audio::Play(ClipNames::kClick);
     SceneManager::instance().ChangeScene(sceneName, true);
 }
 

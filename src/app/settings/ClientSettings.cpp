@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "platform/core/HostName.h"
 #include "platform/json/JsonMapping.h"
 
 namespace Tavo::Ludara {
@@ -35,7 +36,12 @@ bool ReadOne(ClientSettings& settings, std::string_view key, Platform::Json::Nod
 
 const ClientSettings& ClientSettings::Current() { return CurrentSettings(); }
 
-void ClientSettings::SetCurrent(ClientSettings settings) { CurrentSettings() = std::move(settings); }
+void ClientSettings::SetCurrent(ClientSettings settings) {
+    PictureHosts::SetCurrent(settings.Pictures());
+    CurrentSettings() = std::move(settings);
+}
+
+PictureHosts ClientSettings::Pictures() const { return {avatarStorageUrl, facebookGraphHost, partnerImageHost}; }
 
 bool ClientSettings::IsKey(std::string_view key) {
     bool found = false;
@@ -65,17 +71,8 @@ std::string ClientSettings::ApplyOverride(std::string_view key, std::string_view
     return error.empty() ? textError : error;
 }
 
-std::string HostNameOf(std::string_view address) {
-    const std::size_t scheme = address.find("://");
-    if (scheme != std::string_view::npos) address.remove_prefix(scheme + 3);
-    address = address.substr(0, address.find_first_of("/?#"));
-    if (const std::size_t at = address.rfind('@'); at != std::string_view::npos) address.remove_prefix(at + 1);
-    if (!address.empty() && address.front() == '[') return std::string(address.substr(0, address.find(']') + 1));
-    return std::string(address.substr(0, address.find(':')));
-}
+std::string ClientSettings::AvatarStorageHostName() const { return Platform::HostNameOf(avatarStorageUrl); }
 
-std::string ClientSettings::AvatarStorageHostName() const { return HostNameOf(avatarStorageUrl); }
-
-std::string ClientSettings::FacebookGraphHostName() const { return HostNameOf(facebookGraphHost); }
+std::string ClientSettings::FacebookGraphHostName() const { return Platform::HostNameOf(facebookGraphHost); }
 
 } // namespace Tavo::Ludara

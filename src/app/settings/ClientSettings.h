@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "account/records/PictureHosts.h"
 #include "platform/json/Members.h"
 
 namespace Tavo::Ludara {
@@ -29,13 +30,11 @@ struct ClientSettings {
     // Base address of the version endpoint ("version/" is appended). Empty: the address of the
     // client properties file is used.
     std::string versionControllerUrl;
-    // The avatar storage, ending in "/avatar/"; its host name marks storage addresses.
-    std::string avatarStorageUrl = "http://127.0.0.1:8080/avatar/";
-    // Scheme and host of the Graph API that serves Facebook profile pictures (no path); its host
-    // name marks Facebook picture addresses, so it must differ from the storage's.
-    std::string facebookGraphHost = "http://localhost:8080";
-    // Scheme and host of the partner site that serves the default picture of avatar 2.
-    std::string partnerImageHost = "http://localhost:8080";
+    // The picture hosts (see PictureHosts for each one's role); the storage's and the Graph API's
+    // host names must differ, since they classify picture addresses.
+    std::string avatarStorageUrl = PictureHosts{}.avatarStorageUrl;
+    std::string facebookGraphHost = PictureHosts{}.facebookGraphHost;
+    std::string partnerImageHost = PictureHosts{}.partnerImageHost;
     std::string makerWebSite = "http://127.0.0.1:8080/";
     std::string supportEmail = "suporte@ludara.invalid";
     // The push service's application id (36 characters).
@@ -47,8 +46,10 @@ struct ClientSettings {
     std::vector<std::string> devNicknames;
 
     // The settings of this run (the defaults until InstallClientSettings ran). Main thread.
+    // Setting them also sets the picture hosts that the records build addresses from.
     static const ClientSettings& Current();
     static void SetCurrent(ClientSettings settings);
+    PictureHosts Pictures() const;
 
     // Whether `key` names a setting (exact spelling).
     static bool IsKey(std::string_view key);
@@ -72,8 +73,5 @@ struct ClientSettings {
                           LUDARA_JSON_FIELD(ClientSettings, devNicknames)};
     }
 };
-
-// The host part of an address, as written: "http://user@Host:8080/a" gives "Host".
-std::string HostNameOf(std::string_view address);
 
 } // namespace Tavo::Ludara

@@ -3,22 +3,17 @@
 #include "app/waiting/WaitingOverlay.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/View.h"
-#include "engine/gallery/GalleryKit.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
+#include "ui/Label.h"
+#include "ui/Palette.h"
 
 namespace Tavo::Ludara {
 namespace {
 
-namespace Kit = Engine::GalleryKit;
-
-void StretchOverParent(Engine::View& view) {
-    view.anchorMin = {0, 0};
-    view.anchorMax = {1, 1};
-    view.sizeDelta = {0, 0};
-}
 
 Engine::Shape& AddRing(Engine::View& view, Engine::Color color, float sweep) {
     view.color = color;
@@ -32,10 +27,10 @@ Engine::Shape& AddRing(Engine::View& view, Engine::Color color, float sweep) {
 }
 
 void MakeSpinner(Engine::View& root) {
-    Engine::View& track = Kit::Place(root, "RingTrack", {0, 30}, WaitingOverlayTemplate::kRingSize);
+    Engine::View& track = Engine::Place(root, "RingTrack", {0, 30}, WaitingOverlayTemplate::kRingSize);
     AddRing(track, {1, 1, 1, 0.16f}, 360);
-    Engine::View& ring = Kit::Place(track, "Ring", {}, WaitingOverlayTemplate::kRingSize);
-    AddRing(ring, Kit::kOrange, 270);
+    Engine::View& ring = Engine::Place(track, "Ring", {}, WaitingOverlayTemplate::kRingSize);
+    AddRing(ring, Palette::kOrange, 270);
     Engine::Tweens::LocalRotate(ring, {0, 0, -360}, WaitingOverlayTemplate::kSecondsPerTurn,
                                 Engine::RotateMode::FastBeyond360)
         .SetEase(Engine::Ease::Linear)
@@ -44,8 +39,7 @@ void MakeSpinner(Engine::View& root) {
 }
 
 void MakeMessage(Engine::View& root) {
-    Engine::View& message = Kit::Label(root, "textMessage", {0, -110}, {1400, 64}, "", 36, true);
-    message.GetComponent<Engine::Text>()->alignH = Engine::TextAlignH::Center;
+    Ui::Label(root, "textMessage", {0, -110}, {1400, 64}, "", {.fontSize = 36, .bold = true, .wrap = false});
 }
 
 } // namespace
@@ -56,9 +50,9 @@ void WaitingOverlayTemplate::Register(Engine::TemplateRegistry& registry) {
 
 void WaitingOverlayTemplate::Build(Engine::View& root) {
     root.tag = kTag;
-    StretchOverParent(root);
+    Engine::Stretch(root);
     Engine::View& dim = root.CreateChild("Blocker");
-    StretchOverParent(dim);
+    Engine::Stretch(dim);
     dim.color = kDimColor;
     dim.AddComponent<Engine::Image>();  // a raycast target: taps stop here
     MakeSpinner(root);

@@ -35,16 +35,6 @@ void PushMouse(Uint32 type, Vec2 pixel) {
     SDL_PushEvent(&event);
 }
 
-void PushKey(SDL_Keycode key, bool down, Uint16 modifiers) {
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = key;
-    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-    event.key.keysym.mod = modifiers;
-    SDL_PushEvent(&event);
-}
-
 void PushText(const std::string& character) {
     SDL_Event event{};
     event.type = SDL_TEXTINPUT;
@@ -229,32 +219,32 @@ private:
 };
 
 struct KeyStroke {
-    SDL_Keycode key;
+    Key key;
     bool shift;
 };
 
 const std::map<std::string, KeyStroke, std::less<>>& KeyNames() {
     static const std::map<std::string, KeyStroke, std::less<>> names{
-        {"Return", {SDLK_RETURN, false}},       {"KeypadEnter", {SDLK_KP_ENTER, false}}, {"Tab", {SDLK_TAB, false}},
-        {"Shift+Tab", {SDLK_TAB, true}},        {"Backspace", {SDLK_BACKSPACE, false}},  {"Escape", {SDLK_ESCAPE, false}},
+        {"Return", {Key::Enter, false}}, {"KeypadEnter", {Key::KeypadEnter, false}}, {"Tab", {Key::Tab, false}},
+        {"Shift+Tab", {Key::Tab, true}}, {"Backspace", {Key::Backspace, false}},     {"Escape", {Key::Escape, false}},
     };
     return names;
 }
 
 // Down in one frame, up in the next, so that a held Shift is seen together with its key.
-class Key : public Command {
+class KeyPress : public Command {
 public:
-    explicit Key(KeyStroke stroke) : stroke_(stroke) {}
+    explicit KeyPress(KeyStroke stroke) : stroke_(stroke) {}
     std::optional<Answer> Step(DriverContext&) override {
-        const Uint16 modifiers = stroke_.shift ? KMOD_LSHIFT : KMOD_NONE;
+        const KeyModifiers modifiers{.shift = stroke_.shift};
         switch (stage_++) {
         case 0:
-            if (stroke_.shift) PushKey(SDLK_LSHIFT, true, modifiers);
-            PushKey(stroke_.key, true, modifiers);
+            if (stroke_.shift) SdlPresenter::PostKey(Key::LeftShift, true, modifiers);
+            SdlPresenter::PostKey(stroke_.key, true, modifiers);
             return std::nullopt;
         case 1:
-            PushKey(stroke_.key, false, modifiers);
-            if (stroke_.shift) PushKey(SDLK_LSHIFT, false, KMOD_NONE);
+            SdlPresenter::PostKey(stroke_.key, false, modifiers);
+            if (stroke_.shift) SdlPresenter::PostKey(Key::LeftShift, false);
             return std::nullopt;
         default: return Answer::Ok();
         }
@@ -298,7 +288,7 @@ Made MakeKey(const std::vector<std::string>& words) {
     if (it == KeyNames().end()) {
         return Answer::Fail("unknown key " + Quoted(words[1]) + " (Return, KeypadEnter, Tab, Shift+Tab, Backspace, Escape)");
     }
-    return std::make_unique<Key>(it->second);
+    return std::make_unique<KeyPress>(it->second);
 }
 
 } // namespace Engine::Automation

@@ -27,6 +27,13 @@ View& Stretch(View& parent, const std::string& name, float inset) {
     return view;
 }
 
+Shape& AddRounded(View& view, Color color, float radius) {
+    view.color = color;
+    auto& shape = view.AddComponent<Shape>();
+    shape.cornerRadius = radius;
+    return shape;
+}
+
 Text& AddText(View& view, const std::string& text, float fontSize, bool bold) {
     auto& label = view.AddComponent<Text>();
     label.text = text;
@@ -51,45 +58,9 @@ View& MakeButton(View& parent, const std::string& name, Vec2 position, const std
 
 } // namespace
 
-View& Place(View& parent, const std::string& name, Vec2 position, Vec2 size) {
-    View& view = parent.CreateChild(name);
-    view.sizeDelta = size;
-    view.anchoredPosition = position;
-    return view;
-}
-
-Shape& AddRounded(View& view, Color color, float radius) {
-    view.color = color;
-    auto& shape = view.AddComponent<Shape>();
-    shape.cornerRadius = radius;
-    return shape;
-}
-
-Shape& AddRoundedBackdrop(View& view, Color color, float radius) {
-    Shape& shape = AddRounded(view, color, radius);
-    shape.raycastTarget = false;
-    return shape;
-}
-
-View& Anchored(View& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
-    View& view = parent.CreateChild(name);
-    view.anchorMin = view.anchorMax = anchor;
-    view.anchoredPosition = position;
-    view.sizeDelta = size;
-    return view;
-}
-
-View& Fill(View& parent, const std::string& name, float inset) {
-    View& view = parent.CreateChild(name);
-    view.anchorMin = {0, 0};
-    view.anchorMax = {1, 1};
-    view.sizeDelta = {-2 * inset, -2 * inset};
-    return view;
-}
-
 View& Panel(View& parent, const std::string& name, Vec2 position, Vec2 size, const std::string& title) {
     View& panel = Place(parent, name, position, size);
-    AddRoundedBackdrop(panel, kPanel, 28);
+    AddRounded(panel, kPanel, 28).raycastTarget = false;
     View& heading = panel.CreateChild("Title");
     heading.anchorMin = heading.anchorMax = heading.pivot = {0, 1};
     heading.sizeDelta = {size.x - 64, 56};

@@ -1,17 +1,17 @@
 #pragma once
-// Builders of the engine's widgets in one consistent look (dark navy, orange accent, white
-// DejaVu text, rounded panels), used by the gallery scene. Each returns the widget's root view,
-// named as given, so scripts can find it.
+// The gallery scene's own builders of the engine's widgets, in its demo look (dark navy, orange
+// accent, white DejaVu text, rounded panels). Each returns the widget's root view, named as
+// given, so scripts can find it. The game has a kit of its own; this one only shows the engine.
 
 #include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/Placement.h"
 
 namespace Engine {
 
-class Shape;
 class View;
 
 namespace GalleryKit {
@@ -23,16 +23,6 @@ inline constexpr Color kOrange = Color::FromBytes(252, 127, 23);
 inline constexpr Color kWhite = Color::White();
 inline constexpr Color kMuted = Color::FromBytes(160, 186, 204);
 
-// A view placed by its centre at `position` (canvas units from the parent's centre).
-View& Place(View& parent, const std::string& name, Vec2 position, Vec2 size);
-// A rounded panel drawn on the view in `color`, which catches taps; AddRoundedBackdrop's lets
-// them through to what lies under it.
-Shape& AddRounded(View& view, Color color, float radius);
-Shape& AddRoundedBackdrop(View& view, Color color, float radius);
-// A view anchored at `anchor` of its parent (0..1 on each axis), its centre `position` from there.
-View& Anchored(View& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size);
-// A view filling its parent less `inset` canvas units on every side.
-View& Fill(View& parent, const std::string& name, float inset = 0);
 View& Panel(View& parent, const std::string& name, Vec2 position, Vec2 size, const std::string& title);
 View& Label(View& parent, const std::string& name, Vec2 position, Vec2 size, const std::string& text,
             float fontSize = 28, bool bold = false);

@@ -11,8 +11,6 @@ void InputState::BeginFrame() {
 
 bool InputState::Feed(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_KEYDOWN: FeedKey(event.key, true); return true;
-    case SDL_KEYUP: FeedKey(event.key, false); return true;
     case SDL_TEXTINPUT: {
         KeyboardEvent text;
         text.kind = KeyboardEvent::Kind::TextInput;
@@ -48,22 +46,21 @@ bool InputState::Feed(const SDL_Event& event) {
     }
 }
 
-void InputState::FeedKey(const SDL_KeyboardEvent& key, bool pressed) {
-    const SDL_Keycode code = key.keysym.sym;
-    if (!pressed) {
-        held_.erase(code);
-        up_.insert(code);
-        return;
-    }
-    if (key.repeat == 0) {
-        down_.insert(code);
-        held_.insert(code);
+void InputState::PressKey(Key key, bool repeat, KeyModifiers modifiers) {
+    if (!repeat) {
+        down_.insert(key);
+        held_.insert(key);
     }
     KeyboardEvent press;
-    press.key = code;
-    press.modifiers = key.keysym.mod;
-    press.repeat = key.repeat != 0;
+    press.key = key;
+    press.modifiers = modifiers;
+    press.repeat = repeat;
     keyboard_.push_back(press);
+}
+
+void InputState::ReleaseKey(Key key) {
+    held_.erase(key);
+    up_.insert(key);
 }
 
 void InputState::FeedPointer(PointerAction::Kind kind, int x, int y, int button) {

@@ -1,6 +1,7 @@
 #include "engine/render/SdlPresenter.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Application.h"
@@ -13,6 +14,31 @@ namespace Engine {
 namespace {
 
 std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(std::lround(std::fmin(std::fmax(value, 0.0f), 1.0f) * 255)); }
+
+// The one place where SDL's key codes meet the engine's key names. Letters run in order in both.
+constexpr std::pair<SDL_Keycode, Key> kNamedKeys[] = {
+    {SDLK_TAB, Key::Tab},         {SDLK_RETURN, Key::Enter},         {SDLK_KP_ENTER, Key::KeypadEnter},
+    {SDLK_ESCAPE, Key::Escape},   {SDLK_BACKSPACE, Key::Backspace},  {SDLK_DELETE, Key::Delete},
+    {SDLK_LEFT, Key::Left},       {SDLK_RIGHT, Key::Right},          {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},       {SDLK_HOME, Key::Home},            {SDLK_END, Key::End},
+    {SDLK_LSHIFT, Key::LeftShift}, {SDLK_RSHIFT, Key::RightShift},
+};
+
+Key FromSdl(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    for (const auto& [sdl, key] : kNamedKeys) {
+        if (sdl == code) return key;
+    }
+    return Key::Unknown;
+}
+
+SDL_Keycode ToSdl(Key key) {
+    if (key >= Key::A && key <= Key::Z) return SDLK_a + (static_cast<int>(key) - static_cast<int>(Key::A));
+    for (const auto& [sdl, named] : kNamedKeys) {
+        if (named == key) return sdl;
+    }
+    return SDLK_UNKNOWN;
+}
 
 } // namespace
 
@@ -50,13 +76,23 @@ void SdlPresenter::BeginFrame(Runtime& /*runtime*/) {
     events_.Process();
 }
 
+void SdlPresenter::PostKey(Key key, bool down, KeyModifiers modifiers) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = ToSdl(key);
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(event.key.keysym.sym);
+    event.key.keysym.mod = static_cast<Uint16>((modifiers.shift ? KMOD_LSHIFT : KMOD_NONE) |
+                                               (modifiers.control ? KMOD_LCTRL : KMOD_NONE));
+    SDL_PushEvent(&event);
+}
+
 void SdlPresenter::HandleEvent(const SDL_Event& event) {
-    if (events_.input().Feed(event)) {
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
-            Screen::SetFullScreen(!Screen::fullScreen());
-        }
+    if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+        HandleKey(event.key);
         return;
     }
+    if (events_.input().Feed(event)) return;
     switch (event.type) {
     case SDL_QUIT: Application::Quit(); break;
     case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
@@ -64,6 +100,20 @@ void SdlPresenter::HandleEvent(const SDL_Event& event) {
     case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
     default: break;
     }
+}
+
+void SdlPresenter::HandleKey(const SDL_KeyboardEvent& key) {
+    const bool down = key.type == SDL_KEYDOWN;
+    if (down && key.keysym.sym == SDLK_F11 && key.repeat == 0) Screen::SetFullScreen(!Screen::fullScreen());
+    // Keys the engine has no name for concern no widget.
+    const Key name = FromSdl(key.keysym.sym);
+    if (name == Key::Unknown) return;
+    if (!down) {
+        events_.input().ReleaseKey(name);
+        return;
+    }
+    const KeyModifiers modifiers{.shift = (key.keysym.mod & KMOD_SHIFT) != 0, .control = (key.keysym.mod & KMOD_CTRL) != 0};
+    events_.input().PressKey(name, key.repeat != 0, modifiers);
 }
 
 void SdlPresenter::HandleWindowEvent(const SDL_WindowEvent& window) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Presenter.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/Key.h"
 #include "engine/math/Color.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SdlPainter.h"
@@ -30,6 +31,9 @@ public:
 
     // One SDL event, as if it had been polled (the host and tests use it).
     void HandleEvent(const SDL_Event& event);
+    // Queues a key going down or up as the window system would deliver it; the automation driver
+    // and tests press keys through it by their engine names.
+    static void PostKey(Key key, bool down, KeyModifiers modifiers = {});
     // Saves the next drawn frame as PNG.
     void ScreenshotAfterDraw(std::filesystem::path path) { pendingScreenshot_ = std::move(path); }
 
@@ -43,6 +47,7 @@ public:
 
 private:
     void UpdateMapping();
+    void HandleKey(const SDL_KeyboardEvent& key);
     void HandleWindowEvent(const SDL_WindowEvent& window);
     void SetPaused(bool paused);
 

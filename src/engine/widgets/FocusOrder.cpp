@@ -21,7 +21,7 @@ InputField* FocusOrder::Neighbour(bool backwards) const {
 }
 
 void FocusOrder::Update() {
-    if (!Input::GetKeyDown(SDLK_TAB)) return;
+    if (!Input::GetKeyDown(Key::Tab)) return;
     if (InputField* next = Neighbour(Input::ShiftHeld())) next->ActivateInputField();
 }
 

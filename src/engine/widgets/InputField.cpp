@@ -133,22 +133,22 @@ void InputField::ProcessEvent(const KeyboardEvent& event) {
 void InputField::ProcessKey(const KeyboardEvent& event) {
     // While the IME composes, editing keys belong to it.
     if (!composition_.empty()) return;
-    const bool control = (event.modifiers & KMOD_CTRL) != 0;
+    const bool control = event.modifiers.control;
     switch (event.key) {
-    case SDLK_BACKSPACE:
+    case Key::Backspace:
         if (!readOnly && caret_ > 0) EraseRange(TextEditing::PreviousBoundary(text_, caret_), caret_);
         break;
-    case SDLK_DELETE:
+    case Key::Delete:
         if (!readOnly && caret_ < text_.size()) EraseRange(caret_, TextEditing::NextBoundary(text_, caret_));
         break;
-    case SDLK_LEFT: SetCaretPosition(TextEditing::PreviousBoundary(text_, caret_)); break;
-    case SDLK_RIGHT: SetCaretPosition(TextEditing::NextBoundary(text_, caret_)); break;
-    case SDLK_HOME: SetCaretPosition(0); break;
-    case SDLK_END: SetCaretPosition(text_.size()); break;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-    case SDLK_ESCAPE: DeactivateInputField(); break;
-    case SDLK_v:
+    case Key::Left: SetCaretPosition(TextEditing::PreviousBoundary(text_, caret_)); break;
+    case Key::Right: SetCaretPosition(TextEditing::NextBoundary(text_, caret_)); break;
+    case Key::Home: SetCaretPosition(0); break;
+    case Key::End: SetCaretPosition(text_.size()); break;
+    case Key::Enter:
+    case Key::KeypadEnter:
+    case Key::Escape: DeactivateInputField(); break;
+    case Key::V:
         if (control && !readOnly && SDL_HasClipboardText()) {
             char* pasted = SDL_GetClipboardText();
             Insert(TextEditing::Printable(pasted != nullptr ? pasted : ""));

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/audio/Audio.h"
+#include "app/audio/ClipNames.h"
 #include "app/globals/Globals.h"
 #include "app/popups/PopupManager.h"
 #include "app/popups/PopupMessage.h"
@@ -63,29 +64,29 @@ void ChooseMode::Start() {
 }
 
 void ChooseMode::OnClickLocal() {
-    Kelto::Audio::Play("Click");
+    Kelto::Audio::Play(ClipNames::kClick);
     ShowModes(false);
 }
 
 void ChooseMode::OnClickOnline() {
-    Kelto::Audio::Play("Click");
+    Kelto::Audio::Play(ClipNames::kClick);
     SceneManager::instance().ChangeScene(kLoginScene, true);
 }
 
 void ChooseMode::OnClickBack() {
-    Kelto::Audio::Play("Click");
+    Kelto::Audio::Play(ClipNames::kClick);
     ShowModes(true);
 }
 
 void ChooseMode::OnClickJogar() { ShowPlayersPanel(true); }
 
 void ChooseMode::OnClickBackToDeck() {
-    Kelto::Audio::Play("Click");
+    Kelto::Audio::Play(ClipNames::kClick);
     ShowPlayersPanel(false);
 }
 
 void ChooseMode::OnClickPlus() {
-    Kelto::Audio::Play("Click");
+    Kelto::Audio::Play(ClipNames::kClick);
     Engine::View* container = playersContainer.Get();
     if (container == nullptr || jogadoresIndex >= kLastPlayersIndex) return;
     const int position = NextEntryPosition();
@@ -104,7 +105,7 @@ void ChooseMode::OnClickMinus() {
 }
 
 void ChooseMode::OnClickStart() {
-    Kelto::Audio::Play("Click");
+    Kelto::Audio::Play(ClipNames::kClick);
     const std::vector<SelectPlayer*> entries = Entries();
     if (!CanStart(entries.size())) return;
     std::vector<std::shared_ptr<Player>> players;
@@ -153,7 +154,7 @@ void ChooseMode::RefreshSeatButtons() {
 }
 
 void ChooseMode::ShowConnectionError() {
-    Engine::View* popup = PopupManager::instance().OpenPopup("PopupMessage");
+    Engine::View* popup = PopupManager::instance().OpenPopup(PopupMessage::kName);
     PopupMessage* message = popup != nullptr ? popup->GetComponent<PopupMessage>() : nullptr;
     if (message == nullptr) return;
     message->Configure(kErrorTitle, kErrorText, [] { PopupManager::instance().ClosePopup(false); });

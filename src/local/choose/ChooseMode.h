@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
 #include "engine/ui/Text.h"
+#include "local/choose/SelectPlayerTemplate.h"
 #include "local/records/Deck.h"
 
 namespace Tavo::Ludara {
@@ -28,8 +29,9 @@ public:
     // The screen's view carries this tag; the player entries find the screen through it.
     static constexpr const char* kCanvasTag = "CanvasMain";
     static constexpr int kTargetFrameRate = 60;
-    // Position of the last entry at most: four seats.
-    static constexpr int kLastPlayersIndex = 3;
+    // The seats of a same-device match; the position of the last entry is one less.
+    static constexpr int kMaxPlayers = 4;
+    static constexpr int kLastPlayersIndex = kMaxPlayers - 1;
     static constexpr const char* kDefaultNamePrefix = "Jogador ";
     static constexpr const char* kErrorTitle = "ERRO";
     static constexpr const char* kErrorText =
@@ -40,7 +42,7 @@ public:
     Engine::Weak<Engine::View> btOnline;
     Engine::Weak<ScreenMyDecks> screenMyDecks;
     Engine::Weak<Engine::View> panelPlayers;
-    std::string selectPlayerTemplate = "SelectPlayer";
+    std::string selectPlayerTemplate = SelectPlayerTemplate::kName;
     // Holds the entries in seat order, followed by the add button.
     Engine::Weak<Engine::View> playersContainer;
     // Position of the last entry; matches the entries the template starts with.

@@ -6,26 +6,28 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/View.h"
-#include "engine/gallery/GalleryKit.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ContentSizeFitter.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/LinearLayoutGroup.h"
-#include "local/choose/ChooseLook.h"
 #include "local/choose/ChooseMode.h"
 #include "local/choose/SelectPlayer.h"
 #include "local/choose/SelectPlayerTemplate.h"
 #include "local/decks/ScreenMyDecks.h"
 #include "local/decks/ScreenMyDecksTemplate.h"
+#include "ui/Buttons.h"
+#include "ui/Label.h"
+#include "ui/Metrics.h"
+#include "ui/Palette.h"
+#include "ui/ScreenTitle.h"
 
 namespace Tavo::Ludara {
 namespace {
 
-namespace Kit = Engine::GalleryKit;
-namespace Look = ChooseLook;
 using T = ChooseModeTemplate;
 
 constexpr Engine::Vec2 kModeSize{720, 380};
@@ -38,20 +40,22 @@ constexpr float kRowSpacing = 16;
 constexpr Engine::Vec2 kPlusSize{SelectPlayerTemplate::kSize.x, 92};
 constexpr Engine::Vec2 kStartSize{480, 104};
 constexpr float kStartY = -440;
+constexpr float kPlayersTitleWidth = 1300;
 
 // The title doubles as the hidden developer switch: a tap target that never changes its look.
 void MakeTitle(Engine::View& root, ChooseMode& screen) {
-    Engine::View& cheat = Kit::Place(root, "OnClickCheat", {0, 300}, {960, 220});
+    Engine::View& cheat = Engine::Place(root, "OnClickCheat", {0, 300}, {960, 220});
     cheat.color = Engine::Color::Clear();
     cheat.AddComponent<Engine::Image>();
     cheat.AddComponent<Engine::Button>().onClick.Subscribe(screen.Watch(), [&screen] { screen.OnClickCheat(); });
-    Look::Caption(cheat, "Logo", {0, 10}, {960, 190}, T::kTitle, 168);
-    Engine::View& rule = Kit::Place(cheat, "LogoRule", {0, -96}, {300, 12});
-    rule.color = Kit::kOrange;
+    Ui::Label(cheat, "Logo", {0, 10}, {960, 190}, T::kTitle, {.fontSize = 168, .bold = true, .wrap = false});
+    Engine::View& rule = Engine::Place(cheat, "LogoRule", {0, -96}, {300, 12});
+    rule.color = Palette::kOrange;
     auto& ruleShape = rule.AddComponent<Engine::Shape>();
     ruleShape.cornerRadius = 6;
     ruleShape.raycastTarget = false;
-    Look::Caption(root, "Question", {0, 130}, {1400, 60}, T::kQuestion, 40, true, Kit::kMuted);
+    Ui::Label(root, "Question", {0, 130}, {1400, 60}, T::kQuestion,
+              {.fontSize = 40, .bold = true, .wrap = false, .color = Palette::kMuted});
 }
 
 struct ModeLook {
@@ -65,18 +69,22 @@ struct ModeLook {
 };
 
 Engine::View& MakeModeButton(Engine::View& root, ChooseMode& screen, const ModeLook& look, std::function<void()> onClick) {
-    Engine::View& card = Look::RoundedButton(root, look.name, {look.x, kModeY}, kModeSize, look.fill, 44, screen, std::move(onClick));
-    Look::Caption(card, "Icon", {0, 92}, {kModeSize.x, 130}, look.icon, 104, false, look.ink);
-    Look::Caption(card, "Caption", {0, -30}, {kModeSize.x - 40, 70}, look.caption, 46, true, look.ink);
-    Engine::Text& line = Look::Caption(card, "Line", {0, -122}, {kModeSize.x - 80, 90}, look.line, 28, false, look.ink);
+    Engine::View& card =
+        Ui::RoundedButton(root, look.name, {look.x, kModeY}, kModeSize, look.fill, 44, screen, std::move(onClick));
+    Ui::Label(card, "Icon", {0, 92}, {kModeSize.x, 130}, look.icon,
+              {.fontSize = 104, .wrap = false, .color = look.ink});
+    Ui::Label(card, "Caption", {0, -30}, {kModeSize.x - 40, 70}, look.caption,
+              {.fontSize = 46, .bold = true, .wrap = false, .color = look.ink});
+    Engine::Text& line = Ui::Label(card, "Line", {0, -122}, {kModeSize.x - 80, 90}, look.line,
+                                   {.fontSize = 28, .wrap = false, .color = look.ink});
     line.wrap = true;
     line.alignV = Engine::TextAlignV::Middle;
     return card;
 }
 
 void MakeModeButtons(Engine::View& root, ChooseMode& screen) {
-    const ModeLook local{"btLocal", -kModeX, Kit::kOrange, Kit::kWhite, "\u265F\u265F\u265F", T::kLocalCaption, T::kLocalLine};
-    const ModeLook online{"btOnline", kModeX, Kit::kWhite, Kit::kNavy, "\u265F\u21C4\u265F", T::kOnlineCaption, T::kOnlineLine};
+    const ModeLook local{"btLocal", -kModeX, Palette::kOrange, Palette::kWhite, "\u265F\u265F\u265F", T::kLocalCaption, T::kLocalLine};
+    const ModeLook online{"btOnline", kModeX, Palette::kWhite, Palette::kNavy, "\u265F\u21C4\u265F", T::kOnlineCaption, T::kOnlineLine};
     screen.btLocal = &MakeModeButton(root, screen, local, [&screen] { screen.OnClickLocal(); });
     screen.btOnline = &MakeModeButton(root, screen, online, [&screen] { screen.OnClickOnline(); });
 }
@@ -87,14 +95,14 @@ void MakeDeckScreen(Engine::View& root, ChooseMode& screen) {
     if (decks == nullptr) return;
     decks->name = "screenMyDecks";
     screen.screenMyDecks = decks->GetComponent<ScreenMyDecks>();
-    Look::BackButton(*decks, "OnClickBack", screen, [&screen] { screen.OnClickBack(); });
+    Ui::BackButton(*decks, "OnClickBack", screen, [&screen] { screen.OnClickBack(); });
     decks->SetActive(false);
 }
 
 Engine::View& MakeContainer(Engine::View& panel) {
-    Engine::View& container = Kit::Place(panel, "playersContainer", {0, kPanelTop}, {kPanelWidth, 0});
+    Engine::View& container = Engine::Place(panel, "playersContainer", {0, kPanelTop}, {kPanelWidth, 0});
     container.pivot = {0.5f, 1};
-    container.color = Kit::kPanel;
+    container.color = Palette::kPanel;
     auto& card = container.AddComponent<Engine::Shape>();
     card.cornerRadius = 40;
     card.raycastTarget = false;
@@ -118,41 +126,44 @@ void MakeEntries(Engine::View& container, ChooseMode& screen) {
 
 void MakePlayersPanel(Engine::View& root, ChooseMode& screen) {
     Engine::View& panel = root.CreateChild("panelPlayers");
-    Look::Stretch(panel);
-    panel.color = Kit::kNavy;
+    Engine::Stretch(panel);
+    panel.color = Palette::kNavy;
     panel.AddComponent<Engine::Image>();  // opaque to taps, like the deck screen it replaces
-    Look::StepTitle(panel, T::kPlayersTitle);
-    Look::Caption(panel, "Hint", {0, 318}, {1400, 44}, T::kPlayersHint, 28, false, Kit::kMuted);
+    Ui::ScreenTitle(panel, T::kPlayersTitle, kPlayersTitleWidth);
+    Ui::Label(panel, "Hint", {0, 318}, {1400, 44}, T::kPlayersHint,
+              {.fontSize = 28, .wrap = false, .color = Palette::kMuted});
 
     Engine::View& container = MakeContainer(panel);
     screen.playersContainer = &container;
     MakeEntries(container, screen);
-    Engine::View& plus = Look::RoundedButton(container, "btPlus", {}, kPlusSize, Kit::kWell, 28, screen, [&screen] { screen.OnClickPlus(); });
-    Look::Caption(plus, "Text", {0, 2}, kPlusSize, T::kPlusCaption, 34, true, Kit::kOrange);
+    Engine::View& plus = Ui::RoundedButton(container, "btPlus", {}, kPlusSize, Palette::kWell, Ui::Metrics::kPanelCorner,
+                                           screen, [&screen] { screen.OnClickPlus(); });
+    Ui::Label(plus, "Text", {0, 2}, kPlusSize, T::kPlusCaption,
+              {.fontSize = 34, .bold = true, .wrap = false, .color = Palette::kOrange});
     screen.btPlus = &plus;
     screen.panelPlayers = &panel;
     panel.SetActive(false);
 }
 
 void MakeStartControls(Engine::View& root, ChooseMode& screen) {
-    Engine::View& start = Look::RoundedButton(root, "btStart", {0, kStartY}, kStartSize, Kit::kOrange, kStartSize.y / 2, screen,
-                                              [&screen] { screen.OnClickStart(); });
-    Look::Caption(start, "Text", {0, 2}, kStartSize, T::kStartCaption, 46);
+    Engine::View& start = Ui::RoundedButton(root, "btStart", {0, kStartY}, kStartSize, Palette::kOrange, kStartSize.y / 2,
+                                            screen, [&screen] { screen.OnClickStart(); });
+    Ui::Label(start, "Text", {0, 2}, kStartSize, T::kStartCaption, {.fontSize = 46, .bold = true, .wrap = false});
     start.SetActive(false);
     screen.btStart = &start;
 
-    Engine::View& back = Look::BackButton(root, "btBackToDeck", screen, [&screen] { screen.OnClickBackToDeck(); });
+    Engine::View& back = Ui::BackButton(root, "btBackToDeck", screen, [&screen] { screen.OnClickBackToDeck(); });
     back.SetActive(false);
     screen.btBackToDeck = &back;
 }
 
 void MakeDevMarker(Engine::View& root, ChooseMode& screen) {
-    Engine::View& marker = Kit::Label(root, "textDevMode", {}, {700, 50}, T::kDevModeText, 30, true);
+    Engine::Text& text = Ui::Label(root, "textDevMode", {}, {700, 50}, T::kDevModeText,
+                                   {.fontSize = 30, .bold = true, .alignH = Engine::TextAlignH::Right, .wrap = false,
+                                    .color = Palette::kOrange});
+    Engine::View& marker = text.view();
     marker.anchorMin = marker.anchorMax = marker.pivot = {1, 0};
     marker.anchoredPosition = {-44, 30};
-    marker.color = Kit::kOrange;
-    auto& text = *marker.GetComponent<Engine::Text>();
-    text.alignH = Engine::TextAlignH::Right;
     marker.SetActive(false);
     screen.textDevMode = &text;
 }
@@ -166,9 +177,9 @@ void ChooseModeTemplate::Register(Engine::TemplateRegistry& registry) {
 }
 
 void ChooseModeTemplate::Build(Engine::View& root) {
-    Look::Stretch(root);
+    Engine::Stretch(root);
     root.tag = ChooseMode::kCanvasTag;
-    root.color = Kit::kNavy;
+    root.color = Palette::kNavy;
     root.AddComponent<Engine::Image>();
     auto& screen = root.AddComponent<ChooseMode>();
     MakeTitle(root, screen);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/audio/Audio.h"
+#include "app/audio/ClipNames.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/View.h"
 #include "local/choose/ChooseMode.h"
@@ -43,7 +44,7 @@ MatchColor SelectPlayer::SelectColor(int i) {
 }
 
 void SelectPlayer::OnClickColor() {
-    Kelto::Audio::Play("Click");
+    Kelto::Audio::Play(ClipNames::kClick);
     ++contador;
     ShowColor(SelectColor(contador % ColorCount()));
 }
@@ -51,7 +52,7 @@ void SelectPlayer::OnClickColor() {
 void SelectPlayer::OnClickX() {
     // A second tap before the entry is gone must not take a second seat off the count.
     if (view().IsDestroying()) return;
-    Kelto::Audio::Play("Click");
+    Kelto::Audio::Play(ClipNames::kClick);
     if (ChooseMode* screen = chooseMode.Get()) screen->OnClickMinus();
     ReleaseColor();
     Engine::Destroy(view());

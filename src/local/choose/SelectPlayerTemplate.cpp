@@ -2,20 +2,23 @@
 
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/View.h"
-#include "engine/gallery/GalleryKit.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
-#include "local/choose/ChooseLook.h"
 #include "local/choose/SelectPlayer.h"
 #include "match/answer/AnswerPopupTemplates.h"
+#include "ui/Buttons.h"
+#include "ui/Label.h"
+#include "ui/Metrics.h"
+#include "ui/Palette.h"
+#include "ui/Rounded.h"
+#include "ui/TextField.h"
 
 namespace Tavo::Ludara {
 namespace {
 
-namespace Kit = Engine::GalleryKit;
-namespace Look = ChooseLook;
 
 constexpr float kFigureSize = 92;
 constexpr float kEdge = 22;
@@ -28,22 +31,23 @@ constexpr float kNameFontSize = 34;
 void MakeFigure(Engine::View& root, SelectPlayer& entry) {
     const float x = -SelectPlayerTemplate::kSize.x / 2 + kEdge + kFigureSize / 2;
     // The ring is the colour sample's button: tapping it calls OnClickColor.
-    Engine::View& ring = Look::RoundedButton(root, "avatarBorder", {x, 0}, {kFigureSize, kFigureSize}, Kit::kWhite,
+    Engine::View& ring = Ui::RoundedButton(root, "avatarBorder", {x, 0}, {kFigureSize, kFigureSize}, Palette::kWhite,
                                              kFigureSize / 2, entry, [&entry] { entry.OnClickColor(); });
     entry.avatarBorder = ring.GetComponent<Engine::Shape>();
 
-    Engine::View& well = Kit::Place(ring, "FigureWell", {}, {kFigureSize - 16, kFigureSize - 16});
-    well.color = Look::kFigureWell;
+    Engine::View& well = Engine::Place(ring, "FigureWell", {}, {kFigureSize - 16, kFigureSize - 16});
+    well.color = Palette::kFigureWell;
     auto& wellShape = well.AddComponent<Engine::Shape>();
     wellShape.kind = Engine::Shape::Kind::Circle;
     wellShape.raycastTarget = false;
-    entry.bonecoDefault = &Look::Caption(well, "bonecoDefault", {0, 3}, {kFigureSize, kFigureSize},
-                                         AnswerPopupTemplates::kFigureGlyph, 66, false);
+    entry.bonecoDefault = &Ui::Label(well, "bonecoDefault", {0, 3}, {kFigureSize, kFigureSize},
+                                     AnswerPopupTemplates::kFigureGlyph, {.fontSize = 66, .wrap = false});
 }
 
 void MakeNameField(Engine::View& root, SelectPlayer& entry) {
     const float left = -SelectPlayerTemplate::kSize.x / 2 + kEdge * 2 + kFigureSize;
-    Engine::View& view = Kit::MakeInputField(root, "inputName", {left + kFieldWidth / 2, 0}, SelectPlayerTemplate::kPlaceholder);
+    Engine::View& view =
+        Ui::MakeInputField(root, "inputName", {left + kFieldWidth / 2, 0}, SelectPlayerTemplate::kPlaceholder);
     view.sizeDelta = {kFieldWidth, kFieldHeight};
     auto* field = view.GetComponent<Engine::InputField>();
     field->characterLimit = SelectPlayer::kNameLimit;
@@ -55,9 +59,10 @@ void MakeNameField(Engine::View& root, SelectPlayer& entry) {
 
 void MakeRemoveButton(Engine::View& root, SelectPlayer& entry) {
     const float x = SelectPlayerTemplate::kSize.x / 2 - kEdge - kRemoveSize / 2;
-    Engine::View& button = Look::RoundedButton(root, "OnClickX", {x, 0}, {kRemoveSize, kRemoveSize}, Kit::kWell,
+    Engine::View& button = Ui::RoundedButton(root, "OnClickX", {x, 0}, {kRemoveSize, kRemoveSize}, Palette::kWell,
                                                kRemoveSize / 2, entry, [&entry] { entry.OnClickX(); });
-    Look::Caption(button, "Glyph", {0, 2}, {kRemoveSize, kRemoveSize}, "\u2715", 36);
+    Ui::Label(button, "Glyph", {0, 2}, {kRemoveSize, kRemoveSize}, "\u2715",
+              {.fontSize = 36, .bold = true, .wrap = false});
 }
 
 } // namespace
@@ -66,8 +71,7 @@ void SelectPlayerTemplate::Register(Engine::TemplateRegistry& registry) { regist
 
 void SelectPlayerTemplate::Build(Engine::View& root) {
     root.sizeDelta = kSize;
-    root.color = Look::kRow;
-    root.AddComponent<Engine::Shape>().cornerRadius = 28;
+    Ui::AddRounded(root, Palette::kRow, Ui::Metrics::kPanelCorner);
     auto& entry = root.AddComponent<SelectPlayer>();
     MakeFigure(root, entry);
     MakeNameField(root, entry);

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/widgets/Button.h"
 #include "local/records/DeckInfo.h"
+#include "ui/Palette.h"
 
 namespace Tavo::Ludara {
 
@@ -33,8 +34,8 @@ public:
     static constexpr const char* kCaptionUnavailable = "Indisponível";
     static constexpr const char* kCardsSuffix = " cartas";
     static constexpr const char* kStatusError = "ERRO na verificação do estado do deck";
-    static constexpr Engine::Color kJogarColor = Engine::Color::FromBytes(252, 127, 23);
-    static constexpr Engine::Color kLogarColor = Engine::Color::FromBytes(126, 140, 152);
+    static constexpr Engine::Color kJogarColor = Palette::kOrange;
+    static constexpr Engine::Color kLogarColor = Palette::kSlate;
 
     // Set in the template.
     std::shared_ptr<Engine::Sprite> spriteDeckNotPremium;

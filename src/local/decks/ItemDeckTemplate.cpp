@@ -5,8 +5,8 @@
 
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/View.h"
-#include "engine/gallery/GalleryKit.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/Shape.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -14,11 +14,13 @@
 #include "local/decks/DeckProgress.h"
 #include "local/decks/DeckProgressTemplate.h"
 #include "local/decks/ItemDeck.h"
+#include "ui/Label.h"
+#include "ui/Palette.h"
+#include "ui/Rounded.h"
 
 namespace Tavo::Ludara {
 namespace {
 
-namespace Kit = Engine::GalleryKit;
 
 struct CardPalette {
     const char* top;
@@ -73,33 +75,23 @@ std::shared_ptr<Engine::Sprite> DrawBackground(bool premium) {
                                    static_cast<int>(ItemDeckTemplate::kSize.y));
 }
 
-Engine::Text& CentredText(Engine::View& parent, const std::string& name, Engine::Vec2 position, Engine::Vec2 size,
-                          float fontSize, bool bold, Engine::Color color) {
-    Engine::View& view = Kit::Label(parent, name, position, size, "", fontSize, bold);
-    view.color = color;
-    auto& text = *view.GetComponent<Engine::Text>();
-    text.alignH = Engine::TextAlignH::Center;
-    return text;
-}
-
 void MakeBackground(Engine::View& root, ItemDeck& item) {
     Engine::View& background = root.CreateChild("imageBackground");
-    background.anchorMin = {0, 0};
-    background.anchorMax = {1, 1};
-    background.sizeDelta = {0, 0};
+    Engine::Stretch(background);
     auto& image = background.AddComponent<Engine::Image>();
     image.sprite = item.spriteDeckNotPremium;
     item.imageBackground = &image;
     // The question on the front card of the picture.
-    CentredText(root, "Question", {0, 125}, {140, 190}, 120, true, Kit::kOrange).text = "?";
+    Ui::Label(root, "Question", {0, 125}, {140, 190}, "?",
+              {.fontSize = 120, .bold = true, .wrap = false, .color = Palette::kOrange});
 }
 
 void MakeButton(Engine::View& root, ItemDeck& item) {
-    Engine::View& button = Kit::Place(root, "btJogar", {0, -205}, {320, 88});
-    button.color = ItemDeck::kJogarColor;
-    button.AddComponent<Engine::Shape>().cornerRadius = 24;
+    Engine::View& button = Engine::Place(root, "btJogar", {0, -205}, {320, 88});
+    Ui::AddRounded(button, ItemDeck::kJogarColor, 24);
     item.btJogar = &button.AddComponent<Engine::Button>();
-    item.btJogarText = &CentredText(button, "btJogarText", {}, {300, 88}, 34, true, Kit::kWhite);
+    item.btJogarText = &Ui::Label(button, "btJogarText", {}, {300, 88}, "",
+                                  {.fontSize = 34, .bold = true, .wrap = false, .color = Palette::kWhite});
 }
 
 } // namespace
@@ -118,11 +110,10 @@ void ItemDeckTemplate::Build(Engine::View& root) {
     item.spriteDeckNotPremium = Background(false);
     item.spriteDeckPremium = Background(true);
     MakeBackground(root, item);
-    Engine::Text& name = CentredText(root, "textDeckName", {0, -22}, {380, 96}, 36, true, Kit::kWhite);
-    name.wrap = true;
-    name.overflow = Engine::TextOverflow::Ellipsis;
-    item.textDeckName = &name;
-    item.textAmountCards = &CentredText(root, "textAmountCards", {0, -100}, {380, 44}, 28, false, Kit::kMuted);
+    item.textDeckName = &Ui::Label(root, "textDeckName", {0, -22}, {380, 96}, "",
+                                   {.fontSize = 36, .bold = true, .overflow = Engine::TextOverflow::Ellipsis, .color = Palette::kWhite});
+    item.textAmountCards = &Ui::Label(root, "textAmountCards", {0, -100}, {380, 44}, "",
+                                      {.fontSize = 28, .wrap = false, .color = Palette::kMuted});
     MakeButton(root, item);
     item.deckProgress = &DeckProgressTemplate::Build(root);
 }

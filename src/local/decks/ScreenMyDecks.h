@@ -29,6 +29,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/Text.h"
 #include "engine/widgets/ScrollRect.h"
+#include "local/decks/ItemDeckTemplate.h"
 #include "local/records/Deck.h"
 #include "local/records/DeckInfo.h"
 #include "platform/core/Event.h"
@@ -73,7 +74,7 @@ public:
     static inline DeckTransferLimits transferLimits{};
 
     // Set in the template.
-    std::string itemDeckTemplate = "ItemDeck";
+    std::string itemDeckTemplate = ItemDeckTemplate::kName;
     Engine::Weak<Engine::Text> textStatus;
     Engine::Weak<Engine::ScrollRect> scrollRect;
     // The list's content: it holds the cards in a row and its size fitter keeps it as wide as they are.

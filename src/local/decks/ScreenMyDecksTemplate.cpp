@@ -4,8 +4,8 @@
 
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/View.h"
-#include "engine/gallery/GalleryKit.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
@@ -15,19 +15,17 @@
 #include "engine/widgets/ScrollRect.h"
 #include "local/decks/ItemDeckTemplate.h"
 #include "local/decks/ScreenMyDecks.h"
+#include "ui/Label.h"
+#include "ui/Palette.h"
+#include "ui/ScreenTitle.h"
 
 namespace Tavo::Ludara {
 namespace {
 
-namespace Kit = Engine::GalleryKit;
 
 using T = ScreenMyDecksTemplate;
 
-void Stretch(Engine::View& view, float insetX = 0) {
-    view.anchorMin = {0, 0};
-    view.anchorMax = {1, 1};
-    view.sizeDelta = {-2 * insetX, 0};
-}
+constexpr float kTitleWidth = 1600;
 
 // A band across the screen between the arrows, `height` tall at `y`.
 Engine::View& Band(Engine::View& parent, const std::string& name, float inset, float height) {
@@ -37,14 +35,6 @@ Engine::View& Band(Engine::View& parent, const std::string& name, float inset, f
     band.sizeDelta = {-2 * inset, height};
     band.anchoredPosition = {0, T::kListY};
     return band;
-}
-
-void MakeTitle(Engine::View& root) {
-    Engine::View& title = Kit::Label(root, "Title", {0, 432}, {1600, 96}, T::kTitle, 66, true);
-    title.GetComponent<Engine::Text>()->alignH = Engine::TextAlignH::Center;
-    Engine::View& rule = Kit::Place(root, "TitleRule", {0, 370}, {180, 8});
-    rule.color = Kit::kOrange;
-    rule.AddComponent<Engine::Shape>().cornerRadius = 4;
 }
 
 Engine::View& MakeContent(Engine::View& viewport) {
@@ -61,7 +51,7 @@ Engine::View& MakeContent(Engine::View& viewport) {
 
 void MakeList(Engine::View& root, ScreenMyDecks& screen) {
     Engine::View& well = Band(root, "ListBand", T::kListInset - 40, T::kListHeight + 60);
-    well.color = Kit::kWell;
+    well.color = Palette::kWell;
     well.AddComponent<Engine::Shape>().cornerRadius = 44;
 
     Engine::View& viewport = Band(root, "scrollRect", T::kListInset, T::kListHeight);
@@ -76,11 +66,8 @@ void MakeList(Engine::View& root, ScreenMyDecks& screen) {
     screen.scrollRect = &scroll;
     screen.scrollviewContent = &content;
 
-    Engine::View& status = Kit::Label(root, "textStatus", {0, T::kListY}, {1400, 80}, "", 40, true);
-    status.color = Kit::kMuted;
-    auto& statusText = *status.GetComponent<Engine::Text>();
-    statusText.alignH = Engine::TextAlignH::Center;
-    screen.textStatus = &statusText;
+    screen.textStatus = &Ui::Label(root, "textStatus", {0, T::kListY}, {1400, 80}, "",
+                                   {.fontSize = 40, .bold = true, .wrap = false, .color = Palette::kMuted});
 }
 
 void MakeArrow(Engine::View& root, ScreenMyDecks& screen, bool isLeft) {
@@ -88,12 +75,11 @@ void MakeArrow(Engine::View& root, ScreenMyDecks& screen, bool isLeft) {
     arrow.anchorMin = arrow.anchorMax = {isLeft ? 0.0f : 1.0f, 0.5f};
     arrow.sizeDelta = {120, 120};
     arrow.anchoredPosition = {isLeft ? T::kListInset / 2 : -T::kListInset / 2, T::kListY};
-    arrow.color = Kit::kPanel;
+    arrow.color = Palette::kPanel;
     arrow.AddComponent<Engine::Shape>().kind = Engine::Shape::Kind::Circle;
     arrow.AddComponent<Engine::Button>().onClick.Subscribe(screen.Watch(), [&screen, isLeft] { screen.OnClickArrow(isLeft); });
-    Engine::View& glyph = Kit::Label(arrow, "Glyph", {isLeft ? -4.0f : 4.0f, 4}, {120, 120}, isLeft ? "\u25C0" : "\u25B6", 52);
-    glyph.color = Kit::kOrange;
-    glyph.GetComponent<Engine::Text>()->alignH = Engine::TextAlignH::Center;
+    Ui::Label(arrow, "Glyph", {isLeft ? -4.0f : 4.0f, 4}, {120, 120}, isLeft ? "\u25C0" : "\u25B6",
+              {.fontSize = 52, .wrap = false, .color = Palette::kOrange});
 }
 
 } // namespace
@@ -104,11 +90,11 @@ void ScreenMyDecksTemplate::Register(Engine::TemplateRegistry& registry) {
 }
 
 void ScreenMyDecksTemplate::Build(Engine::View& root) {
-    Stretch(root);
-    root.color = Kit::kNavy;
+    Engine::Stretch(root);
+    root.color = Palette::kNavy;
     root.AddComponent<Engine::Image>();  // the screen is opaque to taps as well
     auto& screen = root.AddComponent<ScreenMyDecks>();
-    MakeTitle(root);
+    Ui::ScreenTitle(root, T::kTitle, kTitleWidth);
     MakeList(root, screen);
     MakeArrow(root, screen, true);
     MakeArrow(root, screen, false);

@@ -5,7 +5,7 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/View.h"
-#include "engine/gallery/GalleryKit.h"
+#include "engine/ui/Placement.h"
 #include "local/game/LocalGameController.h"
 #include "match/answer/AnswerPopupTemplates.h"
 #include "match/answer/PopupRightAnswer.h"
@@ -13,6 +13,7 @@
 #include "match/endgame/EndGameTemplate.h"
 #include "match/guess/InputFieldPanel.h"
 #include "match/guess/InputFieldPanelTemplate.h"
+#include "match/header/GameHeader.h"
 #include "match/header/GameHeaderTemplate.h"
 #include "match/header/Subheader.h"
 #include "match/header/SubheaderTemplate.h"
@@ -35,7 +36,6 @@ constexpr Engine::Vec3 kViewerHolder{507, 148, 0};
 constexpr Engine::Vec3 kViewerAtTable{0, -276, 0};
 // The viewer at full size is a little taller than the room under the banner.
 constexpr float kViewerHolderScale = 0.9f;
-constexpr float kGuessHiddenY = -625;
 
 Engine::View& Holder(Engine::View& parent, const char* name, Engine::Vec3 position, float scale = 1) {
     Engine::View& holder = parent.CreateChild(name);
@@ -51,8 +51,8 @@ T* Make(Engine::TemplateRegistry& templates, const char* name, Engine::View& par
 }
 
 void BuildMatchScreen(Engine::TemplateRegistry& templates, Engine::View& canvasGame, LocalGameController& controller) {
-    templates.Create("GameHeader", &canvasGame);
-    controller.subheader = Make<Subheader>(templates, "Subheader", canvasGame);
+    templates.Create(GameHeader::kTemplateName, &canvasGame);
+    controller.subheader = Make<Subheader>(templates, Subheader::kTemplateName, canvasGame);
 
     HintsPanel* hints = Make<HintsPanel>(templates, HintsPanelTemplate::kNameLocal, Holder(canvasGame, "hintsPanelHolder", kHintsHolder));
     if (hints != nullptr) hints->view().SetLocalPosition(kHintsAtTable);
@@ -68,7 +68,7 @@ void BuildMatchScreen(Engine::TemplateRegistry& templates, Engine::View& canvasG
 
     InputFieldPanel* guess = Make<InputFieldPanel>(templates, InputFieldPanelTemplate::kName, canvasGame);
     if (guess != nullptr) {
-        guess->view().SetLocalPosition({guess->view().LocalPosition().x, kGuessHiddenY, 0});
+        guess->view().SetLocalPosition({guess->view().LocalPosition().x, LocalGameController::kGuessHiddenY, 0});
         if (guess->buttonSkipTurn) controller.btSkipTurn = &guess->buttonSkipTurn->view();
     }
     controller.inputFieldPanel = guess;
@@ -100,7 +100,7 @@ void Build(Engine::View& sceneRoot) {
     Engine::View& controllerView = sceneRoot.CreateChild("GameController");
     auto& controller = controllerView.AddComponent<LocalGameController>();
 
-    Engine::View& canvasGame = Engine::GalleryKit::Fill(sceneRoot, "canvasGame");
+    Engine::View& canvasGame = Engine::Fill(sceneRoot, "canvasGame");
     BuildMatchScreen(templates, canvasGame, controller);
     controller.canvasGame = &canvasGame;
 

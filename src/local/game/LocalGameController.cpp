@@ -19,8 +19,10 @@
 #include "match/hints/HintViewerPanel.h"
 #include "match/hints/HintsPanel.h"
 #include "match/players/PlayerStrip.h"
+#include "match/rules/GuessJudge.h"
+#include "match/rules/MatchPoints.h"
+#include "match/rules/TurnOrder.h"
 #include "platform/core/Log.h"
-#include "platform/text/TextNormalizer.h"
 
 namespace Tavo::Ludara {
 namespace {
@@ -37,33 +39,24 @@ Engine::View* ViewOf(const Engine::Weak<Component>& component) {
     return component ? &component->view() : nullptr;
 }
 
-} // namespace
-
-std::string LocalGameController::RemoveDiacritics(const std::string& text) {
-    return Platform::Text::TextNormalizer::RemoveDiacritics(text);
-}
-
-std::vector<int> LocalGameController::AllCardIds(const Deck& deck) {
+std::vector<int> AllCardIds(const Deck& deck) {
     std::vector<int> ids;
     ids.reserve(deck.cards.size());
     for (const Card& each : deck.cards) ids.push_back(each.id);
     return ids;
 }
 
+} // namespace
+
 void LocalGameController::Start() {
     if (!TakeMatchFromLoader()) return;
     isSinglePlayer = localGameState->players.size() == 1;
-    deck = localGameState->deck;
-    if (avaiableCardsId.empty()) avaiableCardsId = AllCardIds(deck);
-    ShuffleCard();
+    gameState->maxPoints = MatchPoints::PointsToWin(localGameState->players.size());
     if (isSinglePlayer) {
-        gameState->maxPoints = kPointsToWinAlone;
         if (btSkipTurn) btSkipTurn->SetActive(false);
         PlaceForOnePlayer();
-    } else {
-        gameState->maxPoints = kPointsToWin;
     }
-    NewRoundResponse(static_cast<CategoryType>(card.categoryId), false);
+    PlayNextCard();
 }
 
 // A scene opened without a prepared match (or with a match nobody could play) stays empty
@@ -75,43 +68,34 @@ bool LocalGameController::TakeMatchFromLoader() {
         return false;
     }
     localGameState = loader->gameState;
-    gameState = localGameState;
-    avaiableCardsId = std::move(loader->avaiableCardsId);
+    std::vector<int> cardsLeft = std::move(loader->avaiableCardsId);
     Engine::Destroy(loader->view());
     if (localGameState->players.empty() || localGameState->deck.cards.empty()) {
         LogError("a match needs at least one player and a deck with cards");
         localGameState.reset();
-        gameState.reset();
         return false;
     }
+    gameState = localGameState;
+    deck = localGameState->deck;
+    cardSeries = CardSeries(AllCardIds(deck), std::move(cardsLeft));
     return true;
 }
 
 void LocalGameController::PlaceForOnePlayer() {
-    if (hintViewerPanel) hintViewerPanel->view().SetLocalPosition({0, -128, 0});
-    if (hintsPanel) hintsPanel->view().SetLocalPosition({232, 34, 0});
+    if (hintViewerPanel) hintViewerPanel->view().SetLocalPosition(kViewerAlone);
+    if (hintsPanel) hintsPanel->view().SetLocalPosition(kHintsAlone);
 }
 
 void LocalGameController::ShuffleCard() {
-    while (true) {
-        // Once every card has been played the series starts over; the card just played goes last,
-        // so it is not drawn twice in a row.
-        if (avaiableCardsId.empty()) {
-            avaiableCardsId = AllCardIds(deck);
-            if (avaiableCardsId.size() > 1) std::erase(avaiableCardsId, card.id);
-        }
-        const auto position = avaiableCardsId.begin() + static_cast<std::ptrdiff_t>(LocalMatchRandom::Below(avaiableCardsId.size()));
-        const int id = *position;
-        avaiableCardsId.erase(position);
-        const auto found = std::find_if(deck.cards.begin(), deck.cards.end(), [id](const Card& each) { return each.id == id; });
-        if (found == deck.cards.end()) {
-            LogError("the deck has no card " + std::to_string(id) + "; drawing another");
-            continue;
-        }
-        for (std::string& answer : found->answers) answer = RemoveDiacritics(answer);
-        card = *found;
-        return;
-    }
+    const std::optional<int> id = cardSeries.Draw(LocalMatchRandom::Shared());
+    if (!id) return;
+    // The series draws only numbers of this deck.
+    card = *std::find_if(deck.cards.begin(), deck.cards.end(), [&](const Card& each) { return each.id == *id; });
+}
+
+void LocalGameController::PlayNextCard() {
+    ShuffleCard();
+    NewRoundResponse(static_cast<CategoryType>(card.categoryId), false);
 }
 
 void LocalGameController::FillHints() {
@@ -134,11 +118,10 @@ void LocalGameController::NewRoundResponse(CategoryType category, bool isVip) {
     FillHints();
     if (subheader) subheader->UpdateSubheader(category, isVip, false);
     if (!isFirstRound) {
-        NewTurnResponse(-1);
+        NewTurnResponse(kNextSeat);
         return;
     }
-    const auto seat = static_cast<int>(LocalMatchRandom::Below(gameState->players.size()));
-    gameState->currentPlayer = gameState->GetPlayer(seat);
+    gameState->currentPlayer = gameState->GetPlayer(TurnOrder::FirstSeat(LocalMatchRandom::Shared(), gameState->players.size()));
     gameState->thisPlayer = gameState->currentPlayer;
     ShowGame();
     if (!isSinglePlayer && playerStrip) playerStrip->StripAnim(gameState->thisPlayer->idTavo);
@@ -148,10 +131,7 @@ void LocalGameController::NewRoundResponse(CategoryType category, bool isVip) {
 
 void LocalGameController::NewTurnResponse(int nextPlayerId) {
     if (isGameOver || !gameState) return;
-    if (nextPlayerId == -1) {
-        const auto seats = static_cast<int>(gameState->players.size());
-        nextPlayerId = (gameState->currentPlayer->idTavo + 1) % seats;
-    }
+    if (nextPlayerId == kNextSeat) nextPlayerId = TurnOrder::NextSeat(gameState->currentPlayer->idTavo, gameState->players.size());
     gameState->NextTurn(nextPlayerId);
     gameState->thisPlayer = gameState->currentPlayer;
     HideAnswerPopups();
@@ -174,29 +154,27 @@ void LocalGameController::HintRequest(std::uint8_t id) {
 void LocalGameController::GuessRequest(const std::string& guess) {
     // After the winning answer nothing more is judged: a late guess would score past the end.
     if (isGameOver || !gameState || AnswerPopupShowing()) return;
-    const std::string answer = RemoveDiacritics(guess);
-    const std::string upper = Platform::Text::TextNormalizer::ToUpper(answer);
-    const bool right = std::find(card.answers.begin(), card.answers.end(), upper) != card.answers.end();
-    if (right) {
-        OnRightAnswer(answer);
+    // The popups show the guess as typed, without its diacritics.
+    const std::string shown = GuessJudge::RemoveDiacritics(guess);
+    if (GuessJudge::IsRight(guess, card.answers)) {
+        OnRightAnswer(shown);
     } else {
-        OnWrongAnswer(answer);
+        OnWrongAnswer(shown);
     }
 }
 
 void LocalGameController::OnRightAnswer(const std::string& answer) {
     Kelto::Audio::Play("rightAnswer");
     const std::shared_ptr<Player> guesser = gameState->thisPlayer;
-    AddPoints(*guesser, 1);
+    AddPoints(*guesser, MatchPoints::kRightAnswer);
     if (isSinglePlayer) return;
     if (PopupRightAnswer* popup = scriptPopupRightAnswer.Get()) {
         popup->Show();
         popup->StartRoutine(popup->Configure(answer, guesser));
     }
     StartRoutine(WaitSomeTimeTo(kAnswerSeconds, [this] {
-        ShuffleCard();
         if (scriptPopupRightAnswer) scriptPopupRightAnswer->Hide();
-        NewRoundResponse(static_cast<CategoryType>(card.categoryId), false);
+        PlayNextCard();
     }));
 }
 
@@ -213,12 +191,11 @@ void LocalGameController::AfterWrongAnswer() {
     if (hintsPanel) hintsPanel->UnselectHint();
     if (scriptPopupWrongAnswer) scriptPopupWrongAnswer->Hide();
     if (hintsPanel && hintsPanel->AnyClueInteractable()) {
-        NewTurnResponse(-1);
+        NewTurnResponse(kNextSeat);
         return;
     }
     // Every hint of the card is used up: the round ends without a winner.
-    ShuffleCard();
-    NewRoundResponse(static_cast<CategoryType>(card.categoryId), false);
+    PlayNextCard();
 }
 
 void LocalGameController::HideAnswerPopups() {
@@ -235,7 +212,7 @@ void LocalGameController::AddPoints(Player& player, std::uint8_t points) {
     player.points = static_cast<std::uint8_t>(player.points + points);
     playerIdBlinkPoint = player.idTavo;
     if (!isSinglePlayer && playerStrip) playerStrip->UpdatePoints(player.idTavo);
-    if (player.points < gameState->maxPoints) return;
+    if (!MatchPoints::Wins(player.points, gameState->maxPoints)) return;
     isGameOver = true;
     if (!isSinglePlayer) {
         StartRoutine(EndOfMatch());
@@ -245,7 +222,7 @@ void LocalGameController::AddPoints(Player& player, std::uint8_t points) {
 }
 
 void LocalGameController::OfferReplay() {
-    Engine::View* popup = PopupManager::instance().OpenPopup("PopupMessage");
+    Engine::View* popup = PopupManager::instance().OpenPopup(PopupMessage::kName);
     PopupMessage* message = popup != nullptr ? popup->GetComponent<PopupMessage>() : nullptr;
     if (message == nullptr) return;
     message->Configure(kWinTitle, kWinMessage, [this] { Replay(); }, [] {
@@ -261,7 +238,7 @@ void LocalGameController::Replay() {
     for (const auto& seated : gameState->players) players.push_back(std::make_shared<Player>(seated->idTavo, seated->name, seated->color));
     const Card& drawn = deck.cards[LocalMatchRandom::Below(deck.cards.size())];
     auto state = std::make_shared<LocalGameState>(players, players.front(), drawn, deck);
-    Loader::Create(std::move(state), avaiableCardsId);
+    Loader::Create(std::move(state), cardSeries.avaiableCardsId());
     SceneManager::instance().ChangeScene(kSceneName, true);
     PopupManager::instance().ClosePopup(false);
 }
@@ -276,7 +253,7 @@ Engine::Routine LocalGameController::EndOfMatch() {
 
 void LocalGameController::ShowGame() {
     if (Engine::View* strip = ViewOf(playerStrip)) {
-        Tweens::AnchorPosY(*strip, -183, 0.4f).SetDelay(4.4f).SetEase(Ease::InOutQuad).OnComplete([this] {
+        Tweens::AnchorPosY(*strip, kStripShownY, kStripMoveSeconds).SetDelay(kStripShowDelay).SetEase(Ease::InOutQuad).OnComplete([this] {
             if (playerIdBlinkPoint >= 0 && playerStrip) {
                 playerStrip->UpdatePoints(playerIdBlinkPoint);
                 playerIdBlinkPoint = -1;
@@ -285,26 +262,28 @@ void LocalGameController::ShowGame() {
     }
     if (hintsPanel) hintsPanel->StartRoutine(hintsPanel->Show(false));
     if (Engine::View* guess = ViewOf(inputFieldPanel)) {
-        Tweens::LocalMoveY(*guess, isSinglePlayer ? -260.0f : -349.0f, 0.7f).SetDelay(4).SetEase(Ease::InOutQuad);
+        Tweens::LocalMoveY(*guess, isSinglePlayer ? kGuessShownYAlone : kGuessShownY, kGuessShowSeconds)
+            .SetDelay(HintsPanel::kShowDelay)
+            .SetEase(Ease::InOutQuad);
     }
     if (Engine::View* viewer = ViewOf(hintViewerPanel)) {
-        Tweens::Scale(*viewer, 1, 1).SetDelay(4).SetEase(Ease::InOutQuad);
-        Tweens::FadeGroup(*viewer, 1, 0.2f).SetDelay(4);
+        Tweens::Scale(*viewer, 1, kViewerGrowSeconds).SetDelay(HintsPanel::kShowDelay).SetEase(Ease::InOutQuad);
+        Tweens::FadeGroup(*viewer, 1, kViewerFadeInSeconds).SetDelay(HintsPanel::kShowDelay);
     }
 }
 
 void LocalGameController::HideGame() {
     HideAnswerPopups();
-    if (Engine::View* strip = ViewOf(playerStrip)) Tweens::AnchorPosY(*strip, 52, 0.4f).SetEase(Ease::InOutQuad);
+    if (Engine::View* strip = ViewOf(playerStrip)) Tweens::AnchorPosY(*strip, kStripHiddenY, kStripMoveSeconds).SetEase(Ease::InOutQuad);
     if (hintsPanel) hintsPanel->StartRoutine(hintsPanel->Hide());
     if (subheader) {
-        if (Engine::View* category = subheader->panelCategory.Get()) Tweens::Scale(*category, 0, 1).SetEase(Ease::InOutQuad);
+        if (Engine::View* category = subheader->panelCategory.Get()) Tweens::Scale(*category, 0, kHideSeconds).SetEase(Ease::InOutQuad);
         if (Engine::View* premium = subheader->panelPremium.Get()) premium->SetActive(false);
     }
-    if (Engine::View* guess = ViewOf(inputFieldPanel)) Tweens::LocalMoveY(*guess, -625, 1).SetEase(Ease::InOutQuad);
+    if (Engine::View* guess = ViewOf(inputFieldPanel)) Tweens::LocalMoveY(*guess, kGuessHiddenY, kHideSeconds).SetEase(Ease::InOutQuad);
     if (Engine::View* viewer = ViewOf(hintViewerPanel)) {
-        Tweens::Scale(*viewer, 0, 1).SetEase(Ease::InOutQuad);
-        Tweens::FadeGroup(*viewer, 0, 0.5f).SetEase(Ease::InOutQuad);
+        Tweens::Scale(*viewer, 0, kHideSeconds).SetEase(Ease::InOutQuad);
+        Tweens::FadeGroup(*viewer, 0, kViewerFadeOutSeconds).SetEase(Ease::InOutQuad);
     }
     if (inputFieldPanel) inputFieldPanel->HideMiniLoading();
 }

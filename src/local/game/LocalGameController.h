@@ -1,8 +1,8 @@
 #pragma once
-// The referee of a same-device match: it draws the cards of the deck, fills the hints of each
-// round, judges the typed guesses, counts points, passes the turn seat by seat and ends the
-// match, driving the same panels as an online match. One lives in each "GameLocal" scene and
-// takes its match from the scene's Loader when the scene starts.
+// The same-device match's referee and stage: the rules (judging, turn order, the series of cards,
+// points to win) come from match/rules, shared with the server's referee; this controller applies
+// them to the match state and stages the panels (hints, guess, strip, popups, scoreboard) with
+// their waits. One lives in each "GameLocal" scene and takes its match from the scene's Loader.
 
 #include <memory>
 #include <string>
@@ -16,7 +16,9 @@
 #include "local/records/Card.h"
 #include "local/records/Deck.h"
 #include "match/controller/BaseGameController.h"
+#include "match/hints/HintsPanel.h"
 #include "match/records/CategoryType.h"
+#include "match/rules/CardSeries.h"
 
 namespace Tavo::Ludara {
 
@@ -30,10 +32,29 @@ class LocalGameController : public BaseGameController {
 public:
     static constexpr const char* kSceneName = SceneNames::kGameLocal;
     static constexpr const char* kReturnScene = SceneNames::kChooseMode;
-    static constexpr std::uint8_t kPointsToWinAlone = 1;
-    static constexpr std::uint8_t kPointsToWin = 3;
+    // NewTurnResponse's stand-in for the seat after the current one.
+    static constexpr int kNextSeat = -1;
     static constexpr float kAnswerSeconds = 3;
     static constexpr float kEndGameDelay = 4;
+
+    // Staging of the match panels. They come in with the hints panel's own show sequence, and the
+    // strip a moment after them.
+    static constexpr float kStripShownY = -183;
+    static constexpr float kStripHiddenY = 52;
+    static constexpr float kStripMoveSeconds = 0.4f;
+    static constexpr float kStripShowDelay = HintsPanel::kShowDelay + 0.4f;
+    static constexpr float kGuessShownY = -349;
+    static constexpr float kGuessShownYAlone = -260;
+    static constexpr float kGuessHiddenY = -625;
+    static constexpr float kGuessShowSeconds = 0.7f;
+    static constexpr float kViewerFadeInSeconds = 0.2f;
+    static constexpr float kViewerFadeOutSeconds = 0.5f;
+    // Hiding takes the guess panel, the viewer and the category banner out together.
+    static constexpr float kHideSeconds = 1;
+    static constexpr float kViewerGrowSeconds = 1;
+    // Alone, the hint viewer and the hints panel move up into the player strip's room.
+    static constexpr Engine::Vec3 kViewerAlone{0, -128, 0};
+    static constexpr Engine::Vec3 kHintsAlone{232, 34, 0};
     static constexpr const char* kWinTitle = "PARABÉNS!";
     static constexpr const char* kWinMessage = "Você acertou.\nDeseja jogar novamente?";
 
@@ -50,7 +71,7 @@ public:
     std::shared_ptr<LocalGameState> localGameState;
     Card card;
     Deck deck;
-    std::vector<int> avaiableCardsId;
+    CardSeries cardSeries;
     int playerIdBlinkPoint = -1;
     bool isFirstRound = true;
     bool isGameOver = false;
@@ -64,17 +85,13 @@ public:
     void HideGame();
     void AddPoints(Player& player, std::uint8_t points);
 
-    // The text without diacritical marks; case, spaces and punctuation kept.
-    static std::string RemoveDiacritics(const std::string& text);
-    // The card numbers of the deck, in deck order.
-    static std::vector<int> AllCardIds(const Deck& deck);
-
 protected:
     void Start() override;
 
 private:
     bool TakeMatchFromLoader();
     void PlaceForOnePlayer();
+    void PlayNextCard();
     void FillHints();
     void OnRightAnswer(const std::string& answer);
     void OnWrongAnswer(const std::string& answer);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/audio/Audio.h"
+#include "app/audio/ClipNames.h"
 #include "match/controller/MatchColors.h"
 #include "match/endgame/PlacarEndGame.h"
 #include "match/endgame/ScoreboardFigure.h"
@@ -34,7 +35,7 @@ void EndGameItem::Configure(int id, int pos) {
 void EndGameItem::OnClickProfile() {
     PlacarEndGame* scoreboard = Scoreboard();
     if (scoreboard == nullptr || !scoreboard->IsOnline()) return;
-    Kelto::Audio::Play("Click");
+    Kelto::Audio::Play(ClipNames::kClick);
     if (EndGameOnline* connection = scoreboard->Online()) connection->OpenProfile(playerId);
 }
 

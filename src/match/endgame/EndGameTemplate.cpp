@@ -5,6 +5,7 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/View.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Placement.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/LinearLayoutGroup.h"
 #include "match/endgame/EndGameItem.h"
@@ -13,6 +14,8 @@
 #include "match/endgame/PlacarEndGame.h"
 #include "match/endgame/StarsControllerTemplate.h"
 #include "match/players/MatchIcons.h"
+#include "ui/Label.h"
+#include "ui/Palette.h"
 
 namespace Tavo::Ludara::EndGameTemplate {
 namespace {
@@ -36,43 +39,37 @@ constexpr Engine::Vec2 kLeft{0, 0.5f};
 constexpr Engine::Vec2 kRight{1, 0.5f};
 constexpr Engine::Vec2 kCentre{0.5f, 0.5f};
 
-Engine::View& Stretch(Engine::View& root) {
-    root.anchorMin = {0, 0};
-    root.anchorMax = {1, 1};
-    root.sizeDelta = {0, 0};
-    return root;
-}
 
 // The navy backdrop, which also takes every tap meant for the match screen under it.
 void Backdrop(Engine::View& root) {
-    root.color = Look::kNavy;
+    root.color = Palette::kNavy;
     root.AddComponent<Engine::Image>();
 }
 
 void Title(Engine::View& root, PlacarEndGame& placar) {
-    Engine::View& title = Look::Anchored(root, "fimDeJogoTitle", {0.5f, 1}, {0, kTitleStartY}, {1100, 130});
-    Look::AddLabel(title, kTitle, 88, Engine::TextAlignH::Center);
-    Engine::View& underline = Look::Anchored(title, "Underline", {0.5f, 0}, {0, -4}, {220, 10});
-    Look::AddShape(underline, Look::kOrange, Engine::Shape::Kind::RoundedRect, 5);
+    Engine::View& title = Engine::Anchored(root, "fimDeJogoTitle", {0.5f, 1}, {0, kTitleStartY}, {1100, 130});
+    Ui::AddLabel(title, kTitle, Ui::BoldLine(88, Engine::TextAlignH::Center));
+    Engine::View& underline = Engine::Anchored(title, "Underline", {0.5f, 0}, {0, -4}, {220, 10});
+    Look::AddShape(underline, Palette::kOrange, Engine::Shape::Kind::RoundedRect, 5);
     placar.fimDeJogoTitle = title;
 }
 
 Engine::Button& ScreenButton(Engine::View& root, const char* name, float x, const char* caption, Engine::Color fill,
                              Engine::Color ink) {
-    Engine::View& view = Look::Anchored(root, name, {0.5f, 0}, {x, kButtonsStartY}, kButtonSize);
+    Engine::View& view = Engine::Anchored(root, name, {0.5f, 0}, {x, kButtonsStartY}, kButtonSize);
     Look::AddShape(view, fill, Engine::Shape::Kind::RoundedRect, 24).raycastTarget = true;
-    Engine::View& text = Look::Fill(view, "Text", 12);
+    Engine::View& text = Engine::Fill(view, "Text", 12);
     text.color = ink;
-    Look::AddLabel(text, caption, 40, Engine::TextAlignH::Center);
+    Ui::AddLabel(text, caption, Ui::BoldLine(40, Engine::TextAlignH::Center));
     return view.AddComponent<Engine::Button>();
 }
 
 void Buttons(Engine::View& root, PlacarEndGame& placar) {
     const float x = kButtonSize.x / 2 + kButtonsGap / 2;
-    Engine::Button& home = ScreenButton(root, "btInicio", -x, kHomeCaption, Engine::Color::White(), Look::kNavy);
+    Engine::Button& home = ScreenButton(root, "btInicio", -x, kHomeCaption, Engine::Color::White(), Palette::kNavy);
     home.onClick.Subscribe(placar.Watch(), [&placar] { placar.ClicouInicio(); });
     placar.btInicio = home;
-    Engine::Button& again = ScreenButton(root, "btNovoJogo", x, kNewMatchCaption, Look::kOrange, Engine::Color::White());
+    Engine::Button& again = ScreenButton(root, "btNovoJogo", x, kNewMatchCaption, Palette::kOrange, Engine::Color::White());
     again.onClick.Subscribe(placar.Watch(), [&placar] { placar.ClicouNovoJogo(); });
     placar.btNovoJogo = again;
 }
@@ -84,29 +81,30 @@ void WinnerFigure(Engine::View& card, PlacarEndGame& placar) {
     placar.vencedorBonecoDefault = figure.figure;
     placar.vencedorAvatar = figure.avatar;
 
-    Engine::View& rank = Look::Anchored(card, "vencedorPatente", kLeft, {kFigureX + 66, -62}, {70, 70});
+    Engine::View& rank = Engine::Anchored(card, "vencedorPatente", kLeft, {kFigureX + 66, -62}, {70, 70});
     placar.vencedorPatente = Look::AddIcon(rank, "patente_1");
     placar.patents = MatchIcons::Patents();
 }
 
 void WinnerTexts(Engine::View& card, PlacarEndGame& placar) {
     auto leftText = [&card](const char* name, float y, float width, float height) -> Engine::View& {
-        Engine::View& view = Look::Anchored(card, name, kLeft, {0, y}, {width, height});
+        Engine::View& view = Engine::Anchored(card, name, kLeft, {0, y}, {width, height});
         view.pivot = {0, 0.5f};
         view.anchoredPosition = {kInfoX, y};
         return view;
     };
     Engine::View& caption = leftText("VencedorCaption", 62, 400, 40);
-    caption.color = Look::kOrange;
-    Look::AddLabel(caption, kWinnerCaption, 30, Engine::TextAlignH::Left);
+    caption.color = Palette::kOrange;
+    Ui::AddLabel(caption, kWinnerCaption, Ui::BoldLine(30, Engine::TextAlignH::Left));
 
-    placar.vencedorNome = Look::AddLabel(leftText("vencedorNome", 8, 560, 96), "", 64, Engine::TextAlignH::Left);
+    placar.vencedorNome =
+        Ui::AddLabel(leftText("vencedorNome", 8, 560, 96), "", Ui::BoldLine(64, Engine::TextAlignH::Left));
 
-    Engine::View& score = Look::Anchored(card, "vencedorPontos", kRight, {0, 0}, {360, 150});
+    Engine::View& score = Engine::Anchored(card, "vencedorPontos", kRight, {0, 0}, {360, 150});
     score.pivot = {1, 0.5f};
     score.anchoredPosition = {-56, 0};
-    score.color = Look::kOrange;
-    placar.vencedorPontos = Look::AddLabel(score, "", 100, Engine::TextAlignH::Right);
+    score.color = Palette::kOrange;
+    placar.vencedorPontos = Ui::AddLabel(score, "", Ui::BoldLine(100, Engine::TextAlignH::Right));
 
     StarsControllerTemplate::Build(card, kLeft, {kInfoX + 140, -62}, 48);
 }
@@ -114,21 +112,21 @@ void WinnerTexts(Engine::View& card, PlacarEndGame& placar) {
 // The winner card: an orange frame (white when the local player won) round a navy panel; the
 // whole card opens the winner's profile online.
 void WinnerCard(Engine::View& scoreboard, PlacarEndGame& placar) {
-    Engine::View& frame = Look::Anchored(scoreboard, "vencedorTransform", {0.5f, 1}, {0, 0}, {kScoreboardSize.x, kWinnerHeight});
+    Engine::View& frame = Engine::Anchored(scoreboard, "vencedorTransform", {0.5f, 1}, {0, 0}, {kScoreboardSize.x, kWinnerHeight});
     frame.pivot = {0.5f, 1};
-    Look::AddShape(frame, Look::kOrange, Engine::Shape::Kind::RoundedRect, 32).raycastTarget = true;
+    Look::AddShape(frame, Palette::kOrange, Engine::Shape::Kind::RoundedRect, 32).raycastTarget = true;
     frame.AddComponent<Engine::Button>().onClick.Subscribe(placar.Watch(), [&placar] { placar.OnClickProfile(); });
     placar.vencedorTransform = frame;
 
-    Engine::View& panel = Look::Fill(frame, "Panel", 6);
-    Look::AddShape(panel, Look::kPanel, Engine::Shape::Kind::RoundedRect, 27);
+    Engine::View& panel = Engine::Fill(frame, "Panel", 6);
+    Look::AddShape(panel, Palette::kPanel, Engine::Shape::Kind::RoundedRect, 27);
     WinnerFigure(panel, placar);
     WinnerTexts(panel, placar);
 }
 
 void Rows(Engine::View& scoreboard, PlacarEndGame& placar) {
     const float height = kScoreboardSize.y - kWinnerHeight - kRowsGap;
-    Engine::View& rows = Look::Anchored(scoreboard, "container", kCentre, {0, -kScoreboardSize.y / 2 + height / 2},
+    Engine::View& rows = Engine::Anchored(scoreboard, "container", kCentre, {0, -kScoreboardSize.y / 2 + height / 2},
                                      {kScoreboardSize.x, height});
     auto& layout = rows.AddComponent<Engine::VerticalLayoutGroup>();
     layout.spacing = kRowSpacing;
@@ -142,9 +140,9 @@ void Rows(Engine::View& scoreboard, PlacarEndGame& placar) {
 } // namespace
 
 void Build(Engine::View& root) {
-    Stretch(root);
+    Engine::Stretch(root);
     Backdrop(root);
-    Engine::View& scoreboard = Look::Anchored(root, "placarEndGame", kCentre, {0, kScoreboardY}, kScoreboardSize);
+    Engine::View& scoreboard = Engine::Anchored(root, "placarEndGame", kCentre, {0, kScoreboardY}, kScoreboardSize);
     auto& placar = scoreboard.AddComponent<PlacarEndGame>();
     WinnerCard(scoreboard, placar);
     Rows(scoreboard, placar);

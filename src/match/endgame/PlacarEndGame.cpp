@@ -1,6 +1,7 @@
 #include "match/endgame/PlacarEndGame.h"
 
 #include "app/audio/Audio.h"
+#include "app/audio/ClipNames.h"
 #include "app/scenes/SceneManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/tween/Tweens.h"
@@ -165,7 +166,7 @@ bool PlacarEndGame::BeginLeaving() {
 
 void PlacarEndGame::ClicouInicio() {
     if (!BeginLeaving()) return;
-    Kelto::Audio::Play("Click");
+    Kelto::Audio::Play(ClipNames::kClick);
     if (!isOnline_) {
         SceneManager::instance().ChangeScene(kOneDeviceScene, true);
         return;
@@ -181,7 +182,7 @@ void PlacarEndGame::ClicouInicio() {
 
 void PlacarEndGame::ClicouNovoJogo() {
     if (!BeginLeaving()) return;
-    Kelto::Audio::Play("Click");
+    Kelto::Audio::Play(ClipNames::kClick);
     if (!isOnline_) {
         SceneManager::instance().ChangeScene(kOneDeviceScene, true);
         return;
@@ -193,7 +194,7 @@ void PlacarEndGame::ClicouNovoJogo() {
 
 void PlacarEndGame::OnClickProfile() {
     if (!isOnline_) return;
-    Kelto::Audio::Play("Click");
+    Kelto::Audio::Play(ClipNames::kClick);
     if (EndGameOnline* connection = Online()) connection->OpenProfile(winnerId);
 }
 

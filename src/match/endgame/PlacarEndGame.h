@@ -21,6 +21,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/widgets/Button.h"
+#include "match/endgame/EndGameItem.h"
 #include "match/endgame/EndGameOnline.h"
 #include "platform/core/Lifetime.h"
 
@@ -55,7 +56,7 @@ public:
     Engine::Weak<Engine::Image> vencedorPatente;
     Engine::Weak<Engine::View> vencedorTransform;
     std::vector<std::shared_ptr<Engine::Sprite>> patents;  // rank r at position r - 1
-    std::string endGameItemPrefab = "EndGameItem";
+    std::string endGameItemPrefab = EndGameItem::kTemplateName;
     Engine::Weak<Engine::View> container;
     Engine::Weak<Engine::View> fimDeJogoTitle;
     Engine::Weak<Engine::Button> btInicio;

@@ -1,6 +1,7 @@
 #include "match/endgame/StarsController.h"
 
 #include "app/audio/Audio.h"
+#include "app/audio/ClipNames.h"
 #include "engine/core/View.h"
 #include "match/endgame/EndGameItem.h"
 #include "match/endgame/PlacarEndGame.h"
@@ -25,7 +26,7 @@ void StarsController::OnClickStar(int value) {
     PlacarEndGame* scoreboard = placarEndGame.Get();
     // Only the row's own buttons call this with a rating, and only where one may be given.
     if (!CanRate(scoreboard) || value < 1 || value > static_cast<int>(starButtons.size())) return;
-    Kelto::Audio::Play("Click");
+    Kelto::Audio::Play(ClipNames::kClick);
     Light(value);
     scoreboard->SetRating(playerId, value);
 }

@@ -1,6 +1,7 @@
 #include "match/endgame/StarsControllerTemplate.h"
 
 #include "engine/core/View.h"
+#include "engine/ui/Placement.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/LinearLayoutGroup.h"
 #include "match/endgame/EndGameLook.h"
@@ -11,7 +12,7 @@ namespace Tavo::Ludara::StarsControllerTemplate {
 StarsController& Build(Engine::View& parent, Engine::Vec2 anchor, Engine::Vec2 position, float starSize) {
     const float spacing = starSize * 0.22f;
     const float width = StarsController::kStarCount * starSize + (StarsController::kStarCount - 1) * spacing;
-    Engine::View& row = EndGameLook::Anchored(parent, "stars", anchor, position, {width, starSize});
+    Engine::View& row = Engine::Anchored(parent, "stars", anchor, position, {width, starSize});
     auto& layout = row.AddComponent<Engine::HorizontalLayoutGroup>();
     layout.spacing = spacing;
     layout.childAlignment = Engine::ChildAlignment::MiddleLeft;

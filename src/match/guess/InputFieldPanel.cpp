@@ -1,11 +1,13 @@
 #include "match/guess/InputFieldPanel.h"
 
 #include "app/audio/Audio.h"
+#include "app/audio/ClipNames.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "match/controller/BaseGameController.h"
 #include "match/hints/HintsPanel.h"
+#include "match/rules/GuessJudge.h"
 
 namespace Tavo::Ludara {
 namespace {
@@ -122,11 +124,12 @@ void InputFieldPanel::HideNoticeBoxes() {
 
 void InputFieldPanel::OnClickConfirm() {
     const Engine::InputField* field = inputFieldGuess.Get();
-    if (field == nullptr || field->text().empty()) return;
+    // Nothing but spaces is no guess: refused before anything is locked, so the turn stays on.
+    if (field == nullptr || GuessJudge::IsBlank(field->text())) return;
     // Enter in the field reaches here too: a guess already on its way (buttons locked) is not
     // sent a second time.
     if (!ButtonsTappable()) return;
-    Kelto::Audio::Play("Click");
+    Kelto::Audio::Play(ClipNames::kClick);
     if (online) {
         if (online->isAnytimeGuessInProgress && online->isAnytimeGuessInProgress()) return;
         if (online->reportGuess) online->reportGuess();
@@ -136,14 +139,14 @@ void InputFieldPanel::OnClickConfirm() {
 }
 
 void InputFieldPanel::OnSubmitGuess(const std::string& guess) {
-    if (!Engine::Input::EnterDown() || guess.empty()) return;
+    if (!Engine::Input::EnterDown() || GuessJudge::IsBlank(guess)) return;
     OnClickConfirm();
 }
 
 void InputFieldPanel::OnClickSkipTurn() {
     if (!ButtonsTappable()) return;
     if (online) {
-        Kelto::Audio::Play("Click");
+        Kelto::Audio::Play(ClipNames::kClick);
         if (online->isAnytimeGuessInProgress && online->isAnytimeGuessInProgress()) return;
         if (online->reportSkip) online->reportSkip();
     }

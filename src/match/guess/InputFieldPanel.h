@@ -2,8 +2,9 @@
 // The guess panel at the bottom of the match screen: the field in which the current player types
 // a guess, the confirm and skip-turn buttons, a small waiting indicator and three notice boxes
 // (wrong answer, time out, turn skipped). The match controller sets its status; the panel turns
-// a confirm or a skip into the controller's GuessRequest (the empty guess is a pass). The same
-// panel serves the online and the same-device match; `online` holds the online-only steps.
+// a confirm or a skip into the controller's GuessRequest (the empty guess is a pass) and refuses
+// to confirm a field of white space only. The same panel serves the online and the same-device
+// match; `online` holds the online-only steps.
 
 #include <optional>
 #include <string>
@@ -54,9 +55,11 @@ public:
     void ShowMiniWaiting();
     void HideMiniLoading();
 
+    // Sends the field's text as typed; a blank field (empty or white space only) sends nothing
+    // and leaves the panel as it was.
     void OnClickConfirm();
     // The field's end of editing: confirms only when Enter (main or keypad) went down this frame
-    // and the field holds text; leaving the field any other way sends nothing.
+    // and the field holds more than white space; leaving the field any other way sends nothing.
     void OnSubmitGuess(const std::string& guess);
     void OnClickSkipTurn();
     // The field's value changed: online, tells the server that the player is typing.

@@ -4,18 +4,23 @@
 
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/View.h"
-#include "engine/gallery/GalleryKit.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
 #include "match/guess/InputFieldPanel.h"
 #include "match/guess/MiniWaitingSpinner.h"
+#include "ui/Buttons.h"
+#include "ui/Label.h"
+#include "ui/Metrics.h"
+#include "ui/Palette.h"
+#include "ui/Rounded.h"
+#include "ui/TextField.h"
 
 namespace Tavo::Ludara {
 namespace {
 
-namespace Kit = Engine::GalleryKit;
 
 constexpr Engine::Vec2 kFieldCentre{-250, 0};
 constexpr Engine::Vec2 kFieldSize{1000, 96};
@@ -23,7 +28,7 @@ constexpr Engine::Vec2 kButtonSize{230, 96};
 constexpr float kFontSize = 34;
 
 Engine::View& MakeField(Engine::View& root, InputFieldPanel& panel) {
-    Engine::View& field = Kit::MakeInputField(root, "inputFieldGuess", kFieldCentre, "");
+    Engine::View& field = Ui::MakeInputField(root, "inputFieldGuess", kFieldCentre, "");
     field.sizeDelta = kFieldSize;
     auto* input = field.GetComponent<Engine::InputField>();
     Engine::View* placeholder = field.Find("TextArea/Placeholder");
@@ -38,8 +43,8 @@ Engine::View& MakeField(Engine::View& root, InputFieldPanel& panel) {
 }
 
 Engine::Button& MakeButton(Engine::View& root, const std::string& name, float x, const std::string& label, bool primary) {
-    Engine::View& button = primary ? Kit::PrimaryButton(root, name, {x, 0}, label)
-                                   : Kit::SecondaryButton(root, name, {x, 0}, label);
+    Engine::View& button = primary ? Ui::PrimaryButton(root, name, {x, 0}, label)
+                                   : Ui::SecondaryButton(root, name, {x, 0}, label);
     button.sizeDelta = kButtonSize;
     button.Find("Text")->GetComponent<Engine::Text>()->fontSize = 30;
     return *button.GetComponent<Engine::Button>();
@@ -47,8 +52,8 @@ Engine::Button& MakeButton(Engine::View& root, const std::string& name, float x,
 
 // A small orange arc that spins at the field's right end while a guess is on its way.
 Engine::View& MakeMiniWaiting(Engine::View& field) {
-    Engine::View& waiting = Kit::Place(field, "miniWaiting", {kFieldSize.x / 2 - 48, 0}, {52, 52});
-    waiting.color = Kit::kOrange;
+    Engine::View& waiting = Engine::Place(field, "miniWaiting", {kFieldSize.x / 2 - 48, 0}, {52, 52});
+    waiting.color = Palette::kOrange;
     auto& arc = waiting.AddComponent<Engine::Shape>();
     arc.kind = Engine::Shape::Kind::RingSegment;
     arc.thickness = 0.28f;
@@ -62,13 +67,12 @@ Engine::View& MakeMiniWaiting(Engine::View& field) {
 // field underneath cannot be focused through it.
 Engine::View& MakeNoticeBox(Engine::View& root, const std::string& name, Engine::Color color, const std::string& icon,
                             const std::string& message) {
-    Engine::View& box = Kit::Place(root, name, kFieldCentre, kFieldSize);
+    Engine::View& box = Engine::Place(root, name, kFieldCentre, kFieldSize);
     box.color = color;
     box.AddComponent<Engine::Shape>().cornerRadius = 16;
-    Engine::View& glyph = Kit::Label(box, "Icon", {-kFieldSize.x / 2 + 56, 0}, {64, 64}, icon, 40, true);
-    glyph.GetComponent<Engine::Text>()->alignH = Engine::TextAlignH::Center;
-    Engine::View& text = Kit::Label(box, "Text", {20, 0}, {kFieldSize.x - 160, kFieldSize.y}, message, kFontSize, true);
-    text.GetComponent<Engine::Text>()->alignH = Engine::TextAlignH::Center;
+    Ui::Label(box, "Icon", {-kFieldSize.x / 2 + 56, 0}, {64, 64}, icon, {.fontSize = 40, .bold = true, .wrap = false});
+    Ui::Label(box, "Text", {20, 0}, {kFieldSize.x - 160, kFieldSize.y}, message,
+              {.fontSize = kFontSize, .bold = true, .wrap = false});
     box.SetActive(false);
     return box;
 }
@@ -79,8 +83,7 @@ void InputFieldPanelTemplate::Register(Engine::TemplateRegistry& registry) { reg
 
 void InputFieldPanelTemplate::Build(Engine::View& root) {
     root.sizeDelta = kSize;
-    root.color = Kit::kPanel;
-    root.AddComponent<Engine::Shape>().cornerRadius = 28;
+    Ui::AddRounded(root, Palette::kPanel, Ui::Metrics::kPanelCorner);
     auto& panel = root.AddComponent<InputFieldPanel>();
 
     Engine::View& field = MakeField(root, panel);

@@ -2,12 +2,12 @@
 
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/View.h"
-#include "engine/gallery/GalleryKit.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shape.h"
 #include "engine/widgets/Button.h"
 #include "match/header/GameHeader.h"
 #include "match/players/MatchIcons.h"
+#include "ui/Palette.h"
 
 namespace Tavo::Ludara::GameHeaderTemplate {
 namespace {
@@ -20,7 +20,7 @@ Engine::View& IconButton(Engine::View& bar, const char* name, float fromRight, c
     button.anchorMin = button.anchorMax = {1, 0.5f};
     button.sizeDelta = {kButtonSize, kButtonSize};
     button.anchoredPosition = {-fromRight, 0};
-    button.color = Engine::GalleryKit::kPanel;
+    button.color = Palette::kPanel;
     button.AddComponent<Engine::Shape>().cornerRadius = 16;
     button.AddComponent<Engine::Button>();
     Engine::View& picture = button.CreateChild("Icon");
@@ -37,7 +37,7 @@ void Build(Engine::View& root) {
     root.pivot = {0.5f, 1};
     root.sizeDelta = {0, kBarHeight};
     root.anchoredPosition = {0, 0};
-    root.color = Engine::GalleryKit::kNavy;
+    root.color = Palette::kNavy;
     root.AddComponent<Engine::Image>();
 
     Engine::View& settings = IconButton(root, "OnClickSettings", 60, "settings");

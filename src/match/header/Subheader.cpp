@@ -8,10 +8,7 @@
 
 namespace Tavo::Ludara {
 
-BaseGameController* Subheader::Controller() {
-    if (!controller_) controller_ = runtime().FindObjectOfType<BaseGameController>();
-    return controller_.Get();
-}
+BaseGameController* Subheader::Controller() { return controller_.Get(runtime()); }
 
 void Subheader::Awake() {
     if (auto* panel = panelCategory.Get()) panel->localScale = Engine::Vec3{0, 0, 0};

@@ -13,11 +13,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "match/controller/ControllerLookup.h"
 #include "match/records/CategoryType.h"
 
 namespace Tavo::Ludara {
 
-class BaseGameController;
 class CircleAlphaAlert;
 
 class Subheader : public Engine::Component {
@@ -70,7 +70,7 @@ private:
     void AnimateBanner();
     void ShowPremium();
 
-    Engine::Weak<BaseGameController> controller_;
+    ControllerLookup controller_;
 };
 
 } // namespace Tavo::Ludara

@@ -2,81 +2,71 @@
 
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/View.h"
-#include "engine/gallery/GalleryKit.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
 #include "match/header/Subheader.h"
 #include "match/players/MatchIcons.h"
+#include "ui/Label.h"
+#include "ui/Palette.h"
+#include "ui/Rounded.h"
 #include "widgets/CircleAlphaAlert.h"
 #include "widgets/CircleAlphaAlertTemplate.h"
 
 namespace Tavo::Ludara::SubheaderTemplate {
 namespace {
 
-namespace Kit = Engine::GalleryKit;
 
 constexpr Engine::Vec2 kBannerSize{760, 110};
 constexpr Engine::Vec2 kStripSize{460, 72};
 // Wide enough to dim the screen around the grown banner.
 constexpr float kCircleDiameter = 700;
 
-Engine::Text& Caption(Engine::View& view, float fontSize, Engine::TextAlignH align) {
-    auto& text = view.AddComponent<Engine::Text>();
-    text.fontSize = fontSize;
-    text.bold = true;
-    text.alignH = align;
-    text.alignV = Engine::TextAlignV::Middle;
-    text.wrap = false;
-    text.raycastTarget = false;
-    return text;
-}
-
 // Drawn before the banner so that it slides out from under it.
 void ChosenCategoryStrip(Engine::View& root, Subheader& subheader) {
-    Engine::View& strip = Kit::Place(root, "bgCategoriaEscolhida", {0, 0}, kStripSize);
+    Engine::View& strip = Engine::Place(root, "bgCategoriaEscolhida", {0, 0}, kStripSize);
     strip.pivot = {1, 0.5f};
     strip.SetLocalPosition(Engine::Vec3{Subheader::kStripHiddenX, Subheader::kEndPos.y, 0});
-    Kit::AddRoundedBackdrop(strip, Kit::kPanel, 20);
-    Engine::View& icon = Kit::Place(strip, "categoriaEscolhidaIcon", {0, 0}, {52, 52});
+    Ui::AddRoundedBackdrop(strip, Palette::kPanel, 20);
+    Engine::View& icon = Engine::Place(strip, "categoriaEscolhidaIcon", {0, 0}, {52, 52});
     icon.anchorMin = icon.anchorMax = {0, 0.5f};
     icon.anchoredPosition = {36, 0};
     MatchIcons::AddPicture(icon, MatchIcons::Get("category_chosen"));
-    Engine::View& text = Kit::Place(strip, "categoriaEscolhidaText", {0, 0}, {kStripSize.x - 84, kStripSize.y - 8});
+    Engine::View& text = Engine::Place(strip, "categoriaEscolhidaText", {0, 0}, {kStripSize.x - 84, kStripSize.y - 8});
     text.anchorMin = text.anchorMax = {0, 0.5f};
     text.pivot = {0, 0.5f};
     text.anchoredPosition = {68, 0};
     // Two lines at most, so that a long nickname still fits the strip inside the screen.
-    auto& caption = Caption(text, 19, Engine::TextAlignH::Left);
-    caption.wrap = true;
-    caption.overflow = Engine::TextOverflow::Ellipsis;
+    auto& caption = Ui::AddLabel(text, "", {.fontSize = 19, .bold = true, .alignH = Engine::TextAlignH::Left,
+                                            .overflow = Engine::TextOverflow::Ellipsis});
     subheader.categoriaEscolhidaText = caption;
     subheader.categoriaEscolhidaIcon = icon;
     subheader.bgCategoriaEscolhida = strip;
 }
 
 void PremiumBadge(Engine::View& panel, Subheader& subheader) {
-    Engine::View& badge = Kit::Place(panel, "panelPremium", {0, 0}, {240, 64});
+    Engine::View& badge = Engine::Place(panel, "panelPremium", {0, 0}, {240, 64});
     MatchIcons::AddPicture(badge, MatchIcons::Get("premium_badge"));
-    Engine::View& word = Kit::Place(badge, "Text", {0, 0}, {200, 40});
-    word.color = Kit::kNavy;
-    Caption(word, 24, Engine::TextAlignH::Center).text = "PREMIUM";
+    Engine::View& word = Engine::Place(badge, "Text", {0, 0}, {200, 40});
+    word.color = Palette::kNavy;
+    Ui::AddLabel(word, "PREMIUM", {.fontSize = 24, .bold = true, .wrap = false});
     subheader.panelPremium = badge;
 }
 
 void Banner(Engine::View& root, Subheader& subheader) {
-    Engine::View& panel = Kit::Place(root, "panelCategory", {0, 0}, kBannerSize);
+    Engine::View& panel = Engine::Place(root, "panelCategory", {0, 0}, kBannerSize);
     PremiumBadge(panel, subheader);
-    Engine::View& rim = Kit::Place(panel, "Rim", {0, 0}, kBannerSize);
-    Kit::AddRoundedBackdrop(rim, Kit::kOrange, 30);
-    Engine::View& face = Kit::Place(panel, "Face", {0, 0}, kBannerSize - Engine::Vec2{10, 10});
-    Kit::AddRoundedBackdrop(face, Kit::kNavy, 26);
-    Engine::View& icon = Kit::Place(face, "categoriaIcon", {0, 0}, {86, 86});
+    Engine::View& rim = Engine::Place(panel, "Rim", {0, 0}, kBannerSize);
+    Ui::AddRoundedBackdrop(rim, Palette::kOrange, 30);
+    Engine::View& face = Engine::Place(panel, "Face", {0, 0}, kBannerSize - Engine::Vec2{10, 10});
+    Ui::AddRoundedBackdrop(face, Palette::kNavy, 26);
+    Engine::View& icon = Engine::Place(face, "categoriaIcon", {0, 0}, {86, 86});
     icon.anchorMin = icon.anchorMax = {0, 0.5f};
     icon.anchoredPosition = {70, 0};
     subheader.categoriaIcon = MatchIcons::AddPicture(icon, nullptr);
-    Engine::View& text = Kit::Place(face, "categoryText", {44, 0}, {kBannerSize.x - 200, kBannerSize.y});
-    subheader.categoryText = Caption(text, 48, Engine::TextAlignH::Center);
+    Engine::View& text = Engine::Place(face, "categoryText", {44, 0}, {kBannerSize.x - 200, kBannerSize.y});
+    subheader.categoryText = Ui::AddLabel(text, "", {.fontSize = 48, .bold = true, .wrap = false});
     subheader.panelCategory = panel;
 }
 

@@ -1,6 +1,7 @@
 #include "match/hints/HintsPanel.h"
 
 #include "app/audio/Audio.h"
+#include "app/audio/ClipNames.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/EventSystem.h"
 #include "engine/tween/Tweens.h"
@@ -22,10 +23,7 @@ void HintsPanel::Awake() {
 
 void HintsPanel::Start() { Controller(); }
 
-BaseGameController* HintsPanel::Controller() {
-    if (!controller_) controller_ = runtime().FindObjectOfType<BaseGameController>();
-    return controller_.Get();
-}
+BaseGameController* HintsPanel::Controller() { return controller_.Get(runtime()); }
 
 BaseGameState* HintsPanel::State() {
     BaseGameController* controller = Controller();
@@ -119,7 +117,7 @@ void HintsPanel::UpdateClueDisconnect() {
 
 void HintsPanel::OnClickClue(int clueIndex) {
     if (ViewerTurning()) return;
-    Kelto::Audio::Play("Click");
+    Kelto::Audio::Play(ClipNames::kClick);
     if (indexSelectedClue != -1) return;
     if (clueIndex == -1) {
         indexSelectedClue = -1;

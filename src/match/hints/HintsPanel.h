@@ -17,10 +17,10 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/widgets/Button.h"
+#include "match/controller/ControllerLookup.h"
 
 namespace Tavo::Ludara {
 
-class BaseGameController;
 class BaseGameState;
 struct Hint;
 
@@ -87,7 +87,7 @@ private:
     void Paint(int clueIndex, const std::shared_ptr<Engine::Sprite>& sprite, bool tappable, Engine::Color number);
     Engine::View* ButtonView(int clueIndex) const;
 
-    Engine::Weak<BaseGameController> controller_;
+    ControllerLookup controller_;
     std::vector<ClueStatus> statuses_;
 };
 

@@ -5,13 +5,19 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
-#include "match/hints/HintsLook.h"
+#include "engine/ui/Placement.h"
 #include "match/hints/HintsPanel.h"
+#include "ui/Label.h"
+#include "ui/Palette.h"
+#include "ui/Rounded.h"
 
 namespace Tavo::Ludara {
 namespace {
 
-using namespace HintsLook;
+using namespace Palette;
+using Engine::Fill;
+using Engine::Place;
+using Ui::AddRoundedBackdrop;
 
 constexpr int kPicturePixels = 96;
 
@@ -44,7 +50,7 @@ void MakePictures(HintsPanel& panel) {
     panel.spriteClueRequestable = Tile(Engine::Color::White(), Engine::Color::FromBytes(226, 236, 244), kOrange);
     panel.colorClueNumber = Engine::Color::White();
     panel.colorClueNumberDark = kNavy;
-    panel.colorClueNumberMuted = kMuted;
+    panel.colorClueNumberMuted = kInkMuted;
 }
 
 void MakeButton(HintsPanel& panel, Engine::View& parent, int number) {
@@ -61,7 +67,8 @@ void MakeButton(HintsPanel& panel, Engine::View& parent, int number) {
     button.colors.disabledColor = Engine::Color::White();
     button.colors.highlightedColor = {1.08f, 1.08f, 1.08f, 1};
     Engine::View& caption = Fill(view, "Text", 0);
-    auto& text = AddLabel(caption, std::to_string(number + 1), 34, true, Engine::Color::White());
+    auto& text = Ui::AddLabel(caption, std::to_string(number + 1),
+                              {.fontSize = 34, .bold = true, .color = Engine::Color::White()});
     text.wrap = false;
     panel.spriteBackgroundClueButtons.emplace_back(&background);
     panel.clueButtons.emplace_back(&button);

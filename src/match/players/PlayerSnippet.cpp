@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/audio/Audio.h"
+#include "app/audio/ClipNames.h"
 #include "engine/core/Runtime.h"
 #include "engine/tween/Tweens.h"
 #include "match/controller/BaseGameController.h"
@@ -16,10 +17,7 @@ void PlayerSnippet::Awake() {
     if (auto* mark = disconnectImage.Get()) mark->localScale = Engine::Vec3{0, 0, 0};
 }
 
-BaseGameController* PlayerSnippet::Controller() {
-    if (!controller_) controller_ = runtime().FindObjectOfType<BaseGameController>();
-    return controller_.Get();
-}
+BaseGameController* PlayerSnippet::Controller() { return controller_.Get(runtime()); }
 
 std::shared_ptr<Player> PlayerSnippet::OwnPlayer() {
     BaseGameController* controller = Controller();
@@ -165,7 +163,7 @@ void PlayerSnippet::ShowConnection(bool disconnected) {
 
 void PlayerSnippet::OnClickSnippet() {
     if (!openProfile) return;
-    Kelto::Audio::Play("Click");
+    Kelto::Audio::Play(ClipNames::kClick);
     openProfile(playerId);
 }
 

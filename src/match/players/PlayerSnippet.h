@@ -18,10 +18,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "match/controller/ControllerLookup.h"
+#include "ui/Palette.h"
 
 namespace Tavo::Ludara {
 
-class BaseGameController;
 class Player;
 
 class PlayerSnippet : public Engine::Component {
@@ -60,7 +61,7 @@ public:
     Engine::Color emptyPointColor = Engine::Color::FromBytes(0, 0, 0, 124);
     Engine::Color disconectedTextColor = Engine::Color::FromBytes(133, 133, 133, 255);
     static constexpr Engine::Color kDisconnectedCardColor = Engine::Color::FromBytes(77, 45, 45, 255);
-    static constexpr Engine::Color kConnectedCardColor = Engine::Color::FromBytes(0, 52, 82, 255);
+    static constexpr Engine::Color kConnectedCardColor = Palette::kNavy;
     static constexpr Engine::Color kLocalStatusColor = Engine::Color::FromBytes(212, 0, 4, 255);
     static constexpr Engine::Color kOtherStatusColor = Engine::Color::FromBytes(2, 29, 43, 255);
 
@@ -94,7 +95,7 @@ private:
     void CreatePointBubbles(int count);
     void ShowConnection(bool disconnected);
 
-    Engine::Weak<BaseGameController> controller_;
+    ControllerLookup controller_;
     Engine::RoutineHandle statusReset_;
     // The moves and fades of the last turn change, stopped by the next one.
     std::vector<Engine::Tween> turnTweens_;

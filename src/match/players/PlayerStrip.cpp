@@ -10,10 +10,7 @@ namespace Tavo::Ludara {
 
 void PlayerStrip::Awake() { view().SetLocalPosition(kStartPosition); }
 
-BaseGameController* PlayerStrip::Controller() {
-    if (!controller_) controller_ = runtime().FindObjectOfType<BaseGameController>();
-    return controller_.Get();
-}
+BaseGameController* PlayerStrip::Controller() { return controller_.Get(runtime()); }
 
 void PlayerStrip::StripAnim(int /*id*/) {
     if (!isInitialized) {

@@ -12,11 +12,10 @@
 #include "engine/core/Weak.h"
 #include "engine/math/Vector.h"
 #include "engine/routine/Routine.h"
+#include "match/controller/ControllerLookup.h"
+#include "match/players/PlayerSnippet.h"
 
 namespace Tavo::Ludara {
-
-class BaseGameController;
-class PlayerSnippet;
 
 class PlayerStrip : public Engine::Component {
 public:
@@ -25,7 +24,7 @@ public:
     static constexpr float kCardInterval = 0.08f;
 
     // Set by the template: the card template's name and the cards' parent.
-    std::string stripPrefab = "PlayerSnippet";
+    std::string stripPrefab = PlayerSnippet::kTemplateName;
     Engine::Weak<Engine::View> container;
     // Set by the online match scene (opens a player's profile by idTavo); empty on one device.
     std::function<void(int)> openProfile;
@@ -53,7 +52,7 @@ private:
     // The cards under the container, in child order (cards still being made included).
     std::vector<PlayerSnippet*> Cards() const;
 
-    Engine::Weak<BaseGameController> controller_;
+    ControllerLookup controller_;
 };
 
 } // namespace Tavo::Ludara

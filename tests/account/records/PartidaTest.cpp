@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "account/records/Partida.h"
-#include "app/settings/ClientSettings.h"
+#include "account/records/PictureHosts.h"
 #include "platform/json/JsonMapping.h"
 
 namespace Tavo::Ludara {
 namespace {
 
-ClientSettings TestSettings() {
-    ClientSettings settings;
+PictureHosts TestSettings() {
+    PictureHosts settings;
     settings.avatarStorageUrl = "http://store.test:9000/avatar/";
     settings.partnerImageHost = "http://partner.test/";
     settings.facebookGraphHost = "https://graph.test";
@@ -35,7 +35,7 @@ TEST(PartidaJogador, AvatarAddressFollowsTheAvatarKind) {
         {100, "http://store.test:9000/avatar/u1.png", "", "http://store.test:9000/avatar/u1.png"},
         {150, "http://other.test/u1.png", "", "http://store.test:9000/avatar/http://other.test/u1.png"},
     };
-    const ClientSettings settings = TestSettings();
+    const PictureHosts settings = TestSettings();
     for (const Case& c : cases) {
         EXPECT_EQ(Partida::Jogador::AvatarAddress(c.idAvatar, c.avatar, c.sFacebook, settings), c.expected)
             << c.idAvatar << " " << c.avatar;
@@ -44,8 +44,8 @@ TEST(PartidaJogador, AvatarAddressFollowsTheAvatarKind) {
 
 class PartidaReading : public ::testing::Test {
 protected:
-    void SetUp() override { ClientSettings::SetCurrent(TestSettings()); }
-    void TearDown() override { ClientSettings::SetCurrent(ClientSettings{}); }
+    void SetUp() override { PictureHosts::SetCurrent(TestSettings()); }
+    void TearDown() override { PictureHosts::SetCurrent(PictureHosts{}); }
 };
 
 TEST_F(PartidaReading, ParticipantsAreBuiltFromTheirAvatarMembersAndTheRestIsReadAfter) {

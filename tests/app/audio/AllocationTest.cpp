@@ -12,6 +12,7 @@
 #include "engine/core/FrameRunner.h"
 #include "engine/core/Runtime.h"
 #include "platform/core/DataFolder.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 namespace {
 
 TEST(AudioAllocationTest, ARepeatedClickAllocatesNothing) {
-    const AudioTesting::TempFolder data("audio-allocation");
-    Platform::DataFolder::Set(data.path());
+    const TestSupport::ScratchFolder data;
+    Platform::DataFolder::Set(data.Path());
     {
         Engine::Runtime runtime(std::make_unique<Engine::SimulatedClock>());
         Engine::FrameRunner runner(runtime);

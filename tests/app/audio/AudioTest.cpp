@@ -16,6 +16,7 @@
 #include "engine/core/Runtime.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ struct Session {
 // built anew and reads the settings from that folder.
 class AudioTest : public ::testing::Test {
 protected:
-    AudioTest() { Platform::DataFolder::Set(data.path()); }
+    AudioTest() { Platform::DataFolder::Set(data.Path()); }
     ~AudioTest() override {
         session.reset();
         Platform::Log::SetSink({});
@@ -64,7 +65,7 @@ protected:
         });
     }
 
-    AudioTesting::TempFolder data{"audio-manager"};
+    TestSupport::ScratchFolder data;
     std::optional<Session> session{std::in_place};
     std::vector<std::string> errors;
 };
@@ -79,7 +80,7 @@ TEST_F(AudioTest, FirstStartUsesFullVolumeNoMuteAndWritesTheFourKeys) {
     EXPECT_EQ(LocalData::Get<bool>("muteBGM"), false);
     EXPECT_EQ(LocalData::HasKey("muteSFX"), true);
     EXPECT_EQ(LocalData::Get<bool>("muteSFX"), false);
-    EXPECT_TRUE(std::filesystem::exists(data.path() / "localdata.sav"));
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "localdata.sav"));
 
     EXPECT_EQ(Mixer().GroupVolume(AudioGroup::BGM), 0.0f);
     EXPECT_EQ(Mixer().GroupVolume(AudioGroup::SFX), 0.0f);
@@ -138,9 +139,9 @@ TEST_F(AudioTest, SettingsSurviveANewManagerThroughTheFile) {
     // A new run: the runtime and its manager are gone, and the table is read back from a copy of
     // the file in another folder, so nothing can come from memory.
     session.reset();
-    const AudioTesting::TempFolder next("audio-manager-next");
-    std::filesystem::copy_file(data.path() / "localdata.sav", next.path() / "localdata.sav");
-    Platform::DataFolder::Set(next.path());
+    const TestSupport::ScratchFolder next;
+    std::filesystem::copy_file(data.Path() / "localdata.sav", next.Path() / "localdata.sav");
+    Platform::DataFolder::Set(next.Path());
     session.emplace();
     EXPECT_EQ(Audio::managerView(), nullptr);
     Audio::Init(1);
@@ -314,7 +315,7 @@ TEST_F(AudioTest, MusicLoopsOnTheMusicPlayer) {
 
 TEST_F(AudioTest, AnUnwritableDataFolderKeepsTheSettingForThisRun) {
     // A file where the data folder should be: nothing can be written under it.
-    const auto blocked = data.path() / "blocked";
+    const auto blocked = data.Path() / "blocked";
     AudioTesting::WavBytes::Write(blocked, {1, 2, 3});
     Platform::DataFolder::Set(blocked);
     CaptureLog();

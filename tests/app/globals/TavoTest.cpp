@@ -7,6 +7,7 @@
 
 #include "app/records/Cities.h"
 #include "app/settings/ClientSettings.h"
+#include "support/ScratchFolder.h"
 
 namespace Tavo {
 namespace {
@@ -15,21 +16,17 @@ class TavoPropertiesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         original_ = Tavo::ResourceFolder();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("ludara-tavo-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_ / "Tavo");
+        std::filesystem::create_directories(folder_.Path() / "Tavo");
     }
     void TearDown() override {
         Tavo::SetResourceFolder(original_);
-        std::filesystem::remove_all(folder_);
     }
     void WriteProperties(const std::string& text) {
-        std::ofstream(folder_ / Tavo::kPropertiesPath, std::ios::binary) << text;
+        std::ofstream(folder_.Path() / Tavo::kPropertiesPath, std::ios::binary) << text;
     }
 
     std::filesystem::path original_;
-    std::filesystem::path folder_;
+    TestSupport::ScratchFolder folder_;
 };
 
 TEST_F(TavoPropertiesTest, ShippedPropertiesLoadAndPointAtThisMachine) {
@@ -42,7 +39,7 @@ TEST_F(TavoPropertiesTest, ShippedPropertiesLoadAndPointAtThisMachine) {
 
 TEST_F(TavoPropertiesTest, BadFilesFailAndKeepThePreviousProperties) {
     ASSERT_TRUE(Tavo::Init());
-    Tavo::SetResourceFolder(folder_);
+    Tavo::SetResourceFolder(folder_.Path());
     EXPECT_FALSE(Tavo::Init()) << "missing file";
     const char* bad[] = {"{", R"({"VERSION_CONTROLLER_URL": 5})", R"({"RANKING_SELF_COLOR": {"r": 300}})"};
     for (const char* text : bad) {
@@ -97,11 +94,11 @@ TEST_F(TavoPropertiesTest, ShippedStateListHasEveryStateOnceWithItsCities) {
 }
 
 TEST_F(TavoPropertiesTest, ResourceErrorsNameTheFile) {
-    Tavo::SetResourceFolder(folder_);
+    Tavo::SetResourceFolder(folder_.Path());
     const auto missing = Tavo::LoadResource<Ludara::Cities>(Ludara::Cities::kResourcePath);
     ASSERT_FALSE(missing.Ok());
     EXPECT_NE(missing.Error().find("Cities.json"), std::string::npos) << missing.Error();
-    std::ofstream(folder_ / Ludara::Cities::kResourcePath) << R"({"data":{"estados":[{"uf":7}]}})";
+    std::ofstream(folder_.Path() / Ludara::Cities::kResourcePath) << R"({"data":{"estados":[{"uf":7}]}})";
     const auto wrong = Tavo::LoadResource<Ludara::Cities>(Ludara::Cities::kResourcePath);
     ASSERT_FALSE(wrong.Ok());
     EXPECT_NE(wrong.Error().find("data.estados[0].uf"), std::string::npos) << wrong.Error();

@@ -9,13 +9,13 @@
 
 #include "app/popups/PopupFixture.h"
 #include "app/popups/PopupMessageTemplate.h"
-#include "engine/gallery/GalleryKit.h"
 #include "engine/ui/Text.h"
+#include "ui/Palette.h"
 
 namespace PopupTesting {
 namespace {
 
-namespace Kit = Engine::GalleryKit;
+namespace Palette = Tavo::Ludara::Palette;
 using Tavo::Ludara::PopupManager;
 using Tavo::Ludara::PopupMessage;
 
@@ -28,9 +28,9 @@ class PopupLookTest : public PopupTest, public ::testing::WithParamInterface<int
 public:
     // Something of a home screen under the popup, to show the dimming.
     void MakeScreen() {
-        Box("Backdrop", {}, {1920, 1080}, nullptr, Kit::kNavy);
-        Box("Header", {0, 470}, {1920, 140}, nullptr, Kit::kPanel);
-        Box("PlayButton", {0, -420}, {520, 130}, nullptr, Kit::kOrange);
+        Box("Backdrop", {}, {1920, 1080}, nullptr, Palette::kNavy);
+        Box("Header", {0, 470}, {1920, 140}, nullptr, Palette::kPanel);
+        Box("PlayButton", {0, -420}, {520, 130}, nullptr, Palette::kOrange);
         Engine::View& title = Box("Title", {0, 470}, {1200, 120}, nullptr, Engine::Color{1, 1, 1, 1});
         title.GetComponent<Engine::Image>()->SetEnabled(false);
         auto& text = title.AddComponent<Engine::Text>();
@@ -56,14 +56,14 @@ TEST_P(PopupLookTest, ATwoButtonMessageOverTheDimmedScreen) {
     ASSERT_TRUE(target->SavePng(file)) << file;
 
     const float dim = 1 - PopupManager::kBackgroundAlpha;
-    EXPECT_TRUE(Close(PixelAt({-800, -300}), Kit::kNavy, dim)) << "the screen below is dimmed";
-    EXPECT_TRUE(Close(PixelAt({-800, 470}), Kit::kPanel, dim));
-    EXPECT_TRUE(Close(PixelAt({0, -450}), Kit::kOrange, dim));
+    EXPECT_TRUE(Close(PixelAt({-800, -300}), Palette::kNavy, dim)) << "the screen below is dimmed";
+    EXPECT_TRUE(Close(PixelAt({-800, 470}), Palette::kPanel, dim));
+    EXPECT_TRUE(Close(PixelAt({0, -450}), Palette::kOrange, dim));
     const Engine::Vec2 half = Tavo::Ludara::PopupMessageTemplate::kPanelSize * 0.5f;
-    EXPECT_TRUE(Close(PixelAt({-half.x + 30, 0}), Kit::kNavy)) << "the panel's body";
-    EXPECT_TRUE(Close(PixelAt({-half.x + 30, half.y - 20}), Kit::kPanel)) << "the title band";
-    EXPECT_TRUE(Close(PixelAt(CentreOf(popup.buttonYes->view()) + Engine::Vec2{-130, 30}), Kit::kOrange));
-    EXPECT_TRUE(Close(PixelAt(CentreOf(popup.buttonNo->view()) + Engine::Vec2{130, 30}), Kit::kWhite));
+    EXPECT_TRUE(Close(PixelAt({-half.x + 30, 0}), Palette::kNavy)) << "the panel's body";
+    EXPECT_TRUE(Close(PixelAt({-half.x + 30, half.y - 20}), Palette::kPanel)) << "the title band";
+    EXPECT_TRUE(Close(PixelAt(CentreOf(popup.buttonYes->view()) + Engine::Vec2{-130, 30}), Palette::kOrange));
+    EXPECT_TRUE(Close(PixelAt(CentreOf(popup.buttonNo->view()) + Engine::Vec2{130, 30}), Palette::kWhite));
 }
 
 TEST_F(PopupLookTest, TheSpecialYesStandsOutFromAPlainOne) {
@@ -79,8 +79,8 @@ TEST_F(PopupLookTest, TheSpecialYesStandsOutFromAPlainOne) {
     const Engine::View& special = popup.buttonSpecialYes->view();
     const Engine::Vec2 centre = CentreOf(special);
     const float edge = special.RectSize().x / 2;
-    EXPECT_TRUE(Close(PixelAt(centre + Engine::Vec2{edge - 2, 0}), Kit::kWhite)) << "the ring";
-    EXPECT_TRUE(Close(PixelAt(centre + Engine::Vec2{edge - 20, 30}), Kit::kOrange)) << "the fill";
+    EXPECT_TRUE(Close(PixelAt(centre + Engine::Vec2{edge - 2, 0}), Palette::kWhite)) << "the ring";
+    EXPECT_TRUE(Close(PixelAt(centre + Engine::Vec2{edge - 20, 30}), Palette::kOrange)) << "the fill";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PopupLookTest, ::testing::Values(1080, 720));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/HostName.h"
+
 namespace Tavo::Ludara {
 namespace {
 
@@ -51,7 +53,7 @@ TEST(ClientSettings, HostNamesOfAddresses) {
         {"http://[::1]:8080/", "[::1]"},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(HostNameOf(c.address), c.host) << c.address;
+    for (const Case& c : cases) EXPECT_EQ(Platform::HostNameOf(c.address), c.host) << c.address;
     const ClientSettings defaults;
     EXPECT_NE(defaults.AvatarStorageHostName(), defaults.FacebookGraphHostName())
         << "a storage address must never be taken for a Facebook picture";

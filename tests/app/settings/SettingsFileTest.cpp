@@ -9,6 +9,7 @@
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonMapping.h"
+#include "support/ScratchFolder.h"
 
 namespace Tavo::Ludara {
 namespace {
@@ -23,10 +24,6 @@ std::string ReadAll(const std::filesystem::path& file) {
 class SettingsFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("ludara-settings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
         Platform::Log::SetEchoToStderr(false);
         Platform::Log::SetSink([this](Platform::LogLevel level, std::string_view line) {
             if (level >= Platform::LogLevel::Warning) logged_.emplace_back(line);
@@ -36,15 +33,14 @@ protected:
         Platform::Log::SetSink({});
         Platform::Log::SetEchoToStderr(true);
         ClientSettings::SetCurrent(ClientSettings{});
-        std::filesystem::remove_all(folder_);
     }
-    std::filesystem::path File() const { return folder_ / "nested" / SettingsFile::kFileName; }
+    std::filesystem::path File() const { return folder_.Path() / "nested" / SettingsFile::kFileName; }
     void Write(const std::string& text) {
         std::filesystem::create_directories(File().parent_path());
         std::ofstream(File(), std::ios::binary) << text;
     }
 
-    std::filesystem::path folder_;
+    TestSupport::ScratchFolder folder_;
     std::vector<std::string> logged_;
 };
 
@@ -111,9 +107,9 @@ TEST_F(SettingsFileTest, OverridesApplyForThisRunOnlyAndBadValuesAreUsageErrors)
 
 TEST_F(SettingsFileTest, DataFolderFileIsTheDefault) {
     const std::filesystem::path previous = Platform::DataFolder::Get();
-    Platform::DataFolder::Set(folder_);
+    Platform::DataFolder::Set(folder_.Path());
     EXPECT_FALSE(InstallClientSettings(std::nullopt, {}));
-    EXPECT_TRUE(std::filesystem::exists(folder_ / "settings.json"));
+    EXPECT_TRUE(std::filesystem::exists(folder_.Path() / "settings.json"));
     Platform::DataFolder::Set(previous);
 }
 

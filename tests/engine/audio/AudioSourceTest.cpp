@@ -6,10 +6,10 @@
 #include "engine/audio/AudioMixerDriver.h"
 #include "engine/audio/SilentAudioMixer.h"
 #include "engine/audio/WavBytes.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
-using AudioTesting::TempFolder;
 using AudioTesting::WavBytes;
 using Engine::AudioGroup;
 
@@ -17,12 +17,12 @@ using Engine::AudioGroup;
 class AudioSourceTest : public EngineTesting::EngineTest {
 protected:
     AudioSourceTest() {
-        WavBytes::Write(folder.path() / "half.wav", WavBytes::Valid({.sampleRate = 8000, .frames = 4000}));
-        clip = mixer->LoadClip(folder.path() / "half.wav").clip;
+        WavBytes::Write(folder.Path() / "half.wav", WavBytes::Valid({.sampleRate = 8000, .frames = 4000}));
+        clip = mixer->LoadClip(folder.Path() / "half.wav").clip;
         owner.AddComponent<Engine::AudioMixerDriver>(mixer);
     }
 
-    TempFolder folder{"audio-source"};
+    TestSupport::ScratchFolder folder;
     std::shared_ptr<Engine::SilentAudioMixer> mixer = std::make_shared<Engine::SilentAudioMixer>();
     Engine::AudioClipPtr clip;
     Engine::View& owner = MakeView("owner");

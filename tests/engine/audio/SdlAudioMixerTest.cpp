@@ -13,10 +13,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/audio/WavBytes.h"
 #include "platform/core/Log.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
-using AudioTesting::TempFolder;
 using AudioTesting::WavBytes;
 using Engine::AudioGroup;
 
@@ -24,31 +24,31 @@ class SdlAudioMixerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        WavBytes::Write(folder.path() / "tone.wav", WavBytes::Valid({.channels = 1, .sampleRate = 22050, .frames = 44100}));
+        WavBytes::Write(folder.Path() / "tone.wav", WavBytes::Valid({.channels = 1, .sampleRate = 22050, .frames = 44100}));
         std::string error;
         mixer = Engine::SdlAudioMixer::Open(error);
         ASSERT_TRUE(mixer) << "the dummy audio driver did not open: " << error;
     }
     void TearDown() override { ::unsetenv("SDL_AUDIODRIVER"); }
 
-    TempFolder folder{"sdl-mixer"};
+    TestSupport::ScratchFolder folder;
     std::shared_ptr<Engine::SdlAudioMixer> mixer;
 };
 
 TEST_F(SdlAudioMixerTest, ClipsAreConvertedToTheDeviceButKeepTheirLength) {
-    const auto loaded = mixer->LoadClip(folder.path() / "tone.wav");
+    const auto loaded = mixer->LoadClip(folder.Path() / "tone.wav");
     ASSERT_TRUE(loaded.clip) << loaded.error;
     EXPECT_EQ(loaded.clip->name(), "tone");
     EXPECT_NEAR(loaded.clip->durationSeconds(), 2.0, 0.001);
-    EXPECT_EQ(mixer->LoadClip(folder.path() / "tone.wav").clip, loaded.clip);
+    EXPECT_EQ(mixer->LoadClip(folder.Path() / "tone.wav").clip, loaded.clip);
 
-    const auto missing = mixer->LoadClip(folder.path() / "none.wav");
+    const auto missing = mixer->LoadClip(folder.Path() / "none.wav");
     EXPECT_FALSE(missing.clip);
     EXPECT_NE(missing.error.find("none.wav"), std::string::npos);
 }
 
 TEST_F(SdlAudioMixerTest, PlayersAreChannelsThatStartAndStop) {
-    const auto clip = mixer->LoadClip(folder.path() / "tone.wav").clip;
+    const auto clip = mixer->LoadClip(folder.Path() / "tone.wav").clip;
     const auto music = mixer->AddPlayer(AudioGroup::BGM);
     const auto effect = mixer->AddPlayer(AudioGroup::SFX);
     ASSERT_TRUE(mixer->Play(music, clip, {.loop = true}));
@@ -64,7 +64,7 @@ TEST_F(SdlAudioMixerTest, PlayersAreChannelsThatStartAndStop) {
 }
 
 TEST_F(SdlAudioMixerTest, ChannelVolumeFollowsTheGain) {
-    const auto clip = mixer->LoadClip(folder.path() / "tone.wav").clip;
+    const auto clip = mixer->LoadClip(folder.Path() / "tone.wav").clip;
     const auto effect = mixer->AddPlayer(AudioGroup::SFX);
     EXPECT_EQ(mixer->ChannelVolume(effect), 128);
     mixer->Play(effect, clip, {.volume = 0.5f});

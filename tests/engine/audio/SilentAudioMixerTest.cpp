@@ -6,12 +6,11 @@
 
 #include "engine/audio/Decibels.h"
 #include "engine/audio/WavBytes.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
-using AudioTesting::TempFolder;
 using AudioTesting::WavBytes;
-using AudioTesting::WavSpec;
 using Engine::AudioGroup;
 using Engine::PlaySettings;
 
@@ -19,17 +18,17 @@ using Engine::PlaySettings;
 class SilentAudioMixerTest : public ::testing::Test {
 protected:
     SilentAudioMixerTest() {
-        WavBytes::Write(folder.path() / "second.wav", WavBytes::Valid({.sampleRate = 8000, .frames = 8000}));
-        WavBytes::Write(folder.path() / "half.wav", WavBytes::Valid({.channels = 2, .sampleRate = 22050, .frames = 11025}));
+        WavBytes::Write(folder.Path() / "second.wav", WavBytes::Valid({.sampleRate = 8000, .frames = 8000}));
+        WavBytes::Write(folder.Path() / "half.wav", WavBytes::Valid({.channels = 2, .sampleRate = 22050, .frames = 11025}));
     }
 
     Engine::AudioClipPtr Clip(const char* file) {
-        auto loaded = mixer.LoadClip(folder.path() / file);
+        auto loaded = mixer.LoadClip(folder.Path() / file);
         EXPECT_TRUE(loaded.clip) << loaded.error;
         return loaded.clip;
     }
 
-    TempFolder folder{"silent-mixer"};
+    TestSupport::ScratchFolder folder;
     Engine::SilentAudioMixer mixer;
 };
 
@@ -49,12 +48,12 @@ TEST_F(SilentAudioMixerTest, AFileIsDecodedOnceWhileItsClipIsHeld) {
 }
 
 TEST_F(SilentAudioMixerTest, MissingAndDamagedFilesFailWithTheirReason) {
-    const auto missing = mixer.LoadClip(folder.path() / "nothing.wav");
+    const auto missing = mixer.LoadClip(folder.Path() / "nothing.wav");
     EXPECT_FALSE(missing.clip);
     EXPECT_NE(missing.error.find("nothing.wav"), std::string::npos);
 
-    WavBytes::Write(folder.path() / "broken.wav", WavBytes().Riff().bytes);
-    const auto broken = mixer.LoadClip(folder.path() / "broken.wav");
+    WavBytes::Write(folder.Path() / "broken.wav", WavBytes().Riff().bytes);
+    const auto broken = mixer.LoadClip(folder.Path() / "broken.wav");
     EXPECT_FALSE(broken.clip);
     EXPECT_NE(broken.error.find("no format chunk"), std::string::npos);
 }

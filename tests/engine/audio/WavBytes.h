@@ -4,15 +4,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include <unistd.h>
 
 namespace AudioTesting {
 
-struct WavSpec {
+// What a test WAV file is made of: the fields of its format chunk and its length in frames (the
+// engine's own Engine::WavFormat is what parsing reads back).
+struct WavFormat {
     std::uint16_t encoding = 1;
     std::uint16_t channels = 1;
     std::uint32_t sampleRate = 8000;
@@ -36,17 +36,17 @@ public:
     }
 
     WavBytes& Riff() { return Tag("RIFF").U32(0).Tag("WAVE"); }
-    WavBytes& Format(const WavSpec& spec) {
-        const std::uint16_t block = static_cast<std::uint16_t>(spec.channels * spec.bitsPerSample / 8);
-        return Tag("fmt ").U32(16).U16(spec.encoding).U16(spec.channels).U32(spec.sampleRate)
-            .U32(spec.sampleRate * block).U16(block).U16(spec.bitsPerSample);
+    WavBytes& Format(const WavFormat& format) {
+        const std::uint16_t block = static_cast<std::uint16_t>(format.channels * format.bitsPerSample / 8);
+        return Tag("fmt ").U32(16).U16(format.encoding).U16(format.channels).U32(format.sampleRate)
+            .U32(format.sampleRate * block).U16(block).U16(format.bitsPerSample);
     }
-    WavBytes& Data(const WavSpec& spec) {
-        const std::uint32_t size = spec.frames * spec.channels * spec.bitsPerSample / 8;
+    WavBytes& Data(const WavFormat& format) {
+        const std::uint32_t size = format.frames * format.channels * format.bitsPerSample / 8;
         return Tag("data").U32(size).Fill(size);
     }
 
-    static std::vector<std::uint8_t> Valid(const WavSpec& spec = {}) { return WavBytes().Riff().Format(spec).Data(spec).bytes; }
+    static std::vector<std::uint8_t> Valid(const WavFormat& format = {}) { return WavBytes().Riff().Format(format).Data(format).bytes; }
 
     static void Write(const std::filesystem::path& file, const std::vector<std::uint8_t>& content) {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -58,29 +58,6 @@ private:
         for (int i = 0; i < width; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
         return *this;
     }
-};
-
-// A fresh folder under the system's temporary folder, removed with the object. The process id
-// keeps test processes that run side by side apart.
-class TempFolder {
-public:
-    explicit TempFolder(std::string_view name)
-        : path_(std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()) + "-" + std::to_string(Counter()++))) {
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    static int& Counter() {
-        static int counter = 0;
-        return counter;
-    }
-    std::filesystem::path path_;
 };
 
 } // namespace AudioTesting

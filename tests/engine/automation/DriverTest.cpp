@@ -9,6 +9,7 @@
 #include "engine/render/PresentationFixture.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -148,7 +149,8 @@ TEST_F(AutomationDriver, AFailureOrQuitEndsAScriptButNotASocketSession) {
 }
 
 TEST_F(AutomationDriver, DumpWritesTheActiveTreeWithScreenRectangles) {
-    const auto path = std::filesystem::temp_directory_path() / "ludara-driver-test" / "tree.json";
+    const TestSupport::ScratchFolder folder;
+    const auto path = folder.Path() / "tree.json";
     ASSERT_EQ(Run({"dump " + path.string()}), (Lines{"ok"}));
     std::ifstream file(path);
     const auto tree = nlohmann::json::parse(file);
@@ -166,14 +168,13 @@ TEST_F(AutomationDriver, DumpWritesTheActiveTreeWithScreenRectangles) {
     ASSERT_NE(hidden, tree.end());
     EXPECT_EQ((*hidden)["visible"], false);
     EXPECT_EQ((*hidden)["alpha"], 0);
-    std::filesystem::remove_all(path.parent_path());
 }
 
 TEST_F(AutomationDriver, ScreenshotSavesTheNextFrame) {
-    const auto path = std::filesystem::temp_directory_path() / "ludara-driver-test" / "frame.png";
+    const TestSupport::ScratchFolder folder;
+    const auto path = folder.Path() / "frame.png";
     EXPECT_EQ(Run({"screenshot " + path.string()}), (Lines{"ok"}));
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
-    std::filesystem::remove_all(path.parent_path());
 }
 
 } // namespace

@@ -51,7 +51,7 @@ TEST_F(GalleryTest, TypingANameEchoesItAndTabMovesToThePassword) {
     Type("Conceição");
     Frame();
     EXPECT_EQ(TextOf("textEcho"), "Hello, Conceição");
-    Key(SDLK_TAB);
+    PressKey(Engine::Key::Tab);
     Frame();
     EXPECT_TRUE(Named("inputFieldPassword").GetComponent<Engine::InputField>()->isFocused());
     Type("segredo123456");

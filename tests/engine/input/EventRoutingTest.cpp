@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/input/Input.h"
@@ -182,14 +183,59 @@ TEST_F(EventRoutingTest, TheWheelGoesToTheNearestScrollHandler) {
 }
 
 TEST_F(EventRoutingTest, KeysReportWentDownOnlyInTheirFrame) {
-    Key(SDLK_TAB);
+    PressKey(Engine::Key::Tab);
     Frame();
     // The fixture pushes down and up together: down and up in one frame, held afterwards no more.
-    EXPECT_TRUE(presenter.events().input().GetKeyDown(SDLK_TAB));
-    EXPECT_TRUE(Engine::Input::GetKeyUp(SDLK_TAB));
+    EXPECT_TRUE(presenter.events().input().GetKeyDown(Engine::Key::Tab));
+    EXPECT_TRUE(Engine::Input::GetKeyUp(Engine::Key::Tab));
     Frame();
-    EXPECT_FALSE(Engine::Input::GetKeyDown(SDLK_TAB));
-    EXPECT_FALSE(Engine::Input::GetKey(SDLK_TAB));
+    EXPECT_FALSE(Engine::Input::GetKeyDown(Engine::Key::Tab));
+    EXPECT_FALSE(Engine::Input::GetKey(Engine::Key::Tab));
+}
+
+// The window system's key codes arrive by the engine's names, Ctrl with them; keys without a name
+// reach nobody.
+TEST_F(EventRoutingTest, SdlKeyCodesArriveByTheirEngineNames) {
+    struct Case {
+        SDL_Keycode sdl;
+        Uint16 modifiers;
+        std::optional<Engine::Key> key;
+        bool control;
+    };
+    const Case cases[] = {
+        {SDLK_RETURN, KMOD_NONE, Engine::Key::Enter, false},        {SDLK_KP_ENTER, KMOD_NONE, Engine::Key::KeypadEnter, false},
+        {SDLK_TAB, KMOD_LSHIFT, Engine::Key::Tab, false},           {SDLK_ESCAPE, KMOD_NONE, Engine::Key::Escape, false},
+        {SDLK_BACKSPACE, KMOD_NONE, Engine::Key::Backspace, false}, {SDLK_DELETE, KMOD_NONE, Engine::Key::Delete, false},
+        {SDLK_LEFT, KMOD_NONE, Engine::Key::Left, false},           {SDLK_DOWN, KMOD_NONE, Engine::Key::Down, false},
+        {SDLK_HOME, KMOD_NONE, Engine::Key::Home, false},           {SDLK_END, KMOD_NONE, Engine::Key::End, false},
+        {SDLK_RSHIFT, KMOD_NONE, Engine::Key::RightShift, false},   {SDLK_a, KMOD_NONE, Engine::Key::A, false},
+        {SDLK_v, KMOD_RCTRL, Engine::Key::V, true},                 {SDLK_z, KMOD_LCTRL, Engine::Key::Z, true},
+        {SDLK_F13, KMOD_NONE, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = c.sdl;
+        event.key.keysym.mod = c.modifiers;
+        SDL_PushEvent(&event);
+        Frame();
+        const auto& events = presenter.events().input().keyboardEvents();
+        SCOPED_TRACE(SDL_GetKeyName(c.sdl));
+        if (!c.key) {
+            EXPECT_TRUE(events.empty());
+            continue;
+        }
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].key, *c.key);
+        EXPECT_EQ(events[0].modifiers.control, c.control);
+        EXPECT_EQ(events[0].modifiers.shift, (c.modifiers & KMOD_SHIFT) != 0);
+        EXPECT_TRUE(Engine::Input::GetKeyDown(*c.key));
+        event.type = SDL_KEYUP;
+        SDL_PushEvent(&event);
+        Frame();
+        EXPECT_TRUE(Engine::Input::GetKeyUp(*c.key));
+        EXPECT_FALSE(Engine::Input::GetKey(*c.key));
+    }
 }
 
 } // namespace

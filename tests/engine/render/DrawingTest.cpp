@@ -16,6 +16,7 @@
 #include "engine/ui/ShapeRaster.h"
 #include "engine/ui/Text.h"
 #include "platform/core/Log.h"
+#include "support/ScratchFolder.h"
 
 namespace EngineTesting {
 namespace {
@@ -300,7 +301,8 @@ TEST_F(DrawingTest, TheCanvasFollowsTheFrameSize) {
 TEST_F(DrawingTest, AFrameSavedAsPngReadsBackTheSame) {
     Box("panel", {0, 0}, {600, 400}, nullptr, kOrange);
     Frame();
-    const std::string path = ::testing::TempDir() + "/frame.png";
+    const TestSupport::ScratchFolder folder;
+    const std::string path = (folder.Path() / "frame.png").string();
     ASSERT_TRUE(target->SavePng(path));
     SDL_Surface* loaded = IMG_Load(path.c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();

@@ -73,14 +73,9 @@ public:
         event.wheel.y = steps;
         SDL_PushEvent(&event);
     }
-    void Key(SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.keysym.sym = key;
-        event.key.keysym.mod = modifiers;
-        SDL_PushEvent(&event);
-        event.type = SDL_KEYUP;
-        SDL_PushEvent(&event);
+    void PressKey(Engine::Key key, Engine::KeyModifiers modifiers = {}) {
+        Engine::SdlPresenter::PostKey(key, true, modifiers);
+        Engine::SdlPresenter::PostKey(key, false, modifiers);
     }
     // Committed text, as typing or an IME delivers it. Pushed only while text input is on (a
     // field has the focus), exactly as SDL itself would.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "engine/widgets/FocusOrder.h"
 #include "engine/widgets/WidgetFixture.h"
@@ -35,8 +36,8 @@ using Step = std::function<void(InputFieldTest&)>;
 Step TypeText(std::string text) {
     return [text](InputFieldTest& t) { t.Type(text), t.Frame(); };
 }
-Step Press(SDL_Keycode key) {
-    return [key](InputFieldTest& t) { t.Key(key), t.Frame(); };
+Step Press(Engine::Key key) {
+    return [key](InputFieldTest& t) { t.PressKey(key), t.Frame(); };
 }
 Step ComposeText(std::string text) {
     return [text](InputFieldTest& t) { t.Compose(text, 1), t.Frame(); };
@@ -52,23 +53,23 @@ TEST_F(InputFieldTest, EditingWorksOnWholeCharacters) {
     };
     const Case cases[] = {
         {"typed accents are kept", 0, {TypeText("ç"), TypeText("ã"), TypeText("é")}, "çãé", 6},
-        {"Backspace removes a whole two-byte character", 0, {TypeText("açé"), Press(SDLK_BACKSPACE)}, "aç", 3},
+        {"Backspace removes a whole two-byte character", 0, {TypeText("açé"), Press(Engine::Key::Backspace)}, "aç", 3},
         {"Left steps over a whole character", 0,
-         {TypeText("ãb"), Press(SDLK_LEFT), Press(SDLK_LEFT), TypeText("x")}, "xãb", 1},
+         {TypeText("ãb"), Press(Engine::Key::Left), Press(Engine::Key::Left), TypeText("x")}, "xãb", 1},
         {"Delete removes the character after the caret", 0,
-         {TypeText("éa"), Press(SDLK_HOME), Press(SDLK_DELETE)}, "a", 0},
+         {TypeText("éa"), Press(Engine::Key::Home), Press(Engine::Key::Delete)}, "a", 0},
         {"Home and End move to the ends", 0,
-         {TypeText("ab"), Press(SDLK_HOME), TypeText("ç"), Press(SDLK_END), TypeText("!")}, "çab!", 5},
+         {TypeText("ab"), Press(Engine::Key::Home), TypeText("ç"), Press(Engine::Key::End), TypeText("!")}, "çab!", 5},
         {"Backspace at the start and Delete at the end do nothing", 0,
-         {TypeText("ab"), Press(SDLK_DELETE), Press(SDLK_HOME), Press(SDLK_BACKSPACE)}, "ab", 0},
+         {TypeText("ab"), Press(Engine::Key::Delete), Press(Engine::Key::Home), Press(Engine::Key::Backspace)}, "ab", 0},
         {"the limit counts characters, not bytes", 3, {TypeText("çã"), TypeText("éé")}, "çãé", 6},
-        {"a full field takes nothing more", 2, {TypeText("ab"), Press(SDLK_HOME), TypeText("c")}, "ab", 0},
+        {"a full field takes nothing more", 2, {TypeText("ab"), Press(Engine::Key::Home), TypeText("c")}, "ab", 0},
         {"line breaks and tabs are not typed into a single line", 0, {TypeText("a\tb\nc")}, "abc", 3},
         {"an IME composition is not the value until committed", 0, {TypeText("a"), ComposeText("ã")}, "a", 1},
         {"a committed composition lands at the caret", 0,
-         {TypeText("ab"), Press(SDLK_LEFT), ComposeText("é"), TypeText("é")}, "aéb", 3},
+         {TypeText("ab"), Press(Engine::Key::Left), ComposeText("é"), TypeText("é")}, "aéb", 3},
         {"Backspace during a composition belongs to the IME", 0,
-         {TypeText("ab"), ComposeText("ã"), Press(SDLK_BACKSPACE)}, "ab", 2},
+         {TypeText("ab"), ComposeText("ã"), Press(Engine::Key::Backspace)}, "ab", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -87,7 +88,7 @@ TEST_F(InputFieldTest, TheCompositionShowsAtTheCaretWithoutChangingTheValue) {
     field.ActivateInputField();
     Type("ab");
     Frame();
-    Key(SDLK_LEFT);
+    PressKey(Engine::Key::Left);
     Compose("ç", 1);
     Frame();
     EXPECT_EQ(Shown(), "açb");
@@ -115,7 +116,7 @@ TEST_F(InputFieldTest, TextOnlyArrivesWhileFocused) {
 TEST_F(InputFieldTest, EnterAndClickingElsewhereEndTheEditing) {
     Tap(field.view());
     Type("ana");
-    Key(SDLK_RETURN);
+    PressKey(Engine::Key::Enter);
     Type("x");  // after Enter in the same frame: no longer ours
     Frame();
     EXPECT_FALSE(field.isFocused());
@@ -157,8 +158,8 @@ TEST_F(InputFieldTest, ANotEditableFieldTakesFocusButKeepsItsText) {
     Tap(field.view());
     EXPECT_TRUE(field.isFocused());
     Type("x");
-    Key(SDLK_BACKSPACE);
-    Key(SDLK_HOME);
+    PressKey(Engine::Key::Backspace);
+    PressKey(Engine::Key::Home);
     Frame();
     EXPECT_EQ(field.text(), "fixo");
     EXPECT_EQ(field.caretPosition(), 0u) << "the caret still moves";
@@ -189,7 +190,7 @@ TEST_F(InputFieldTest, ALongValueScrollsToKeepTheCaretInTheBox) {
     Frame(2);
     const float base = 0;
     EXPECT_LT(field.textComponent->view().anchoredPosition.x, base) << "the text moved left";
-    Key(SDLK_HOME);
+    PressKey(Engine::Key::Home);
     Frame(2);
     EXPECT_EQ(field.textComponent->view().anchoredPosition.x, base);
 }
@@ -212,24 +213,21 @@ public:
 
 TEST_F(FocusOrderTest, TabGoesRoundForwardAndShiftTabBackward) {
     struct Case {
-        Uint16 modifiers;
+        std::optional<Engine::Key> shift;  // held around the Tab
         const char* expected;
     };
-    const Case cases[] = {{KMOD_NONE, "email"},   {KMOD_NONE, "password"}, {KMOD_NONE, "nickname"},
-                          {KMOD_LSHIFT, "password"}, {KMOD_RSHIFT, "email"}};
+    const Case cases[] = {{std::nullopt, "email"},
+                          {std::nullopt, "password"},
+                          {std::nullopt, "nickname"},
+                          {Engine::Key::LeftShift, "password"},
+                          {Engine::Key::RightShift, "email"}};
     nickname.ActivateInputField();
     for (const Case& c : cases) {
-        SDL_Event shift{};
-        if (c.modifiers != KMOD_NONE) {
-            shift.type = SDL_KEYDOWN;
-            shift.key.keysym.sym = c.modifiers == KMOD_LSHIFT ? SDLK_LSHIFT : SDLK_RSHIFT;
-            SDL_PushEvent(&shift);
-        }
-        Key(SDLK_TAB, c.modifiers);
+        if (c.shift) Engine::SdlPresenter::PostKey(*c.shift, true);
+        PressKey(Engine::Key::Tab, {.shift = c.shift.has_value()});
         Frame();
-        if (c.modifiers != KMOD_NONE) {
-            shift.type = SDL_KEYUP;
-            SDL_PushEvent(&shift);
+        if (c.shift) {
+            Engine::SdlPresenter::PostKey(*c.shift, false);
             Frame();
         }
         EXPECT_EQ(Focused(), c.expected);
@@ -239,18 +237,18 @@ TEST_F(FocusOrderTest, TabGoesRoundForwardAndShiftTabBackward) {
 TEST_F(FocusOrderTest, FieldsThatCannotTakeTheFocusAreSkipped) {
     email.view().SetActive(false);
     nickname.ActivateInputField();
-    Key(SDLK_TAB);
+    PressKey(Engine::Key::Tab);
     Frame();
     EXPECT_EQ(Focused(), "password");
     email.view().SetActive(true);
     email.interactable = false;
-    Key(SDLK_TAB);
+    PressKey(Engine::Key::Tab);
     Frame();
     EXPECT_EQ(Focused(), "nickname");
 }
 
 TEST_F(FocusOrderTest, TabDoesNothingWhenNoFieldOfTheOrderHasTheFocus) {
-    Key(SDLK_TAB);
+    PressKey(Engine::Key::Tab);
     Frame();
     EXPECT_EQ(Focused(), "none");
 }

@@ -8,16 +8,15 @@
 #include <string>
 #include <utility>
 
-#include "engine/gallery/GalleryKit.h"
-#include "local/choose/ChooseLook.h"
 #include "local/choose/ChooseModeFixture.h"
 #include "match/controller/MatchColors.h"
 #include "match/records/Player.h"
+#include "ui/Palette.h"
 
 namespace ChooseTesting {
 namespace {
 
-namespace Kit = Engine::GalleryKit;
+namespace Palette = Tavo::Ludara::Palette;
 
 class ChooseModeLookTest : public ChooseModeTest {
 public:
@@ -41,9 +40,9 @@ TEST_F(ChooseModeLookTest, TheModeChoice) {
         SCOPED_TRACE(file);
         target->Resize(width, width * 9 / 16);
         Save(file);
-        EXPECT_TRUE(Near({-900, -500}, Kit::kNavy));
-        EXPECT_TRUE(Near(CentreOf(*mode.btLocal.Get()) + Engine::Vec2{320, 0}, Kit::kOrange));
-        EXPECT_TRUE(Near(CentreOf(*mode.btOnline.Get()) + Engine::Vec2{320, 0}, Kit::kWhite));
+        EXPECT_TRUE(Near({-900, -500}, Palette::kNavy));
+        EXPECT_TRUE(Near(CentreOf(*mode.btLocal.Get()) + Engine::Vec2{320, 0}, Palette::kOrange));
+        EXPECT_TRUE(Near(CentreOf(*mode.btOnline.Get()) + Engine::Vec2{320, 0}, Palette::kWhite));
     }
 }
 
@@ -52,8 +51,8 @@ TEST_F(ChooseModeLookTest, TheDeckListWithItsWayBack) {
     TapNamed("btLocal");
     Save("choose-decks.png");
     Engine::View& back = Named("OnClickBack", &mode.screenMyDecks->view());
-    EXPECT_TRUE(Near(CentreOf(back) + Engine::Vec2{100, 0}, Kit::kPanel));
-    EXPECT_TRUE(Near({0, -520}, Kit::kNavy)) << "the deck list covers the modes";
+    EXPECT_TRUE(Near(CentreOf(back) + Engine::Vec2{100, 0}, Palette::kPanel));
+    EXPECT_TRUE(Near({0, -520}, Palette::kNavy)) << "the deck list covers the modes";
 }
 
 TEST_F(ChooseModeLookTest, ThePlayersPanelWithThreeSeats) {
@@ -77,9 +76,9 @@ TEST_F(ChooseModeLookTest, ThePlayersPanelWithThreeSeats) {
         ASSERT_EQ(entry.colorIndex, colours[k]);
         const Engine::Color shown = Tavo::Ludara::ToEngine(Tavo::Ludara::Player::Colors.at(static_cast<std::size_t>(colours[k])));
         EXPECT_TRUE(Near(CentreOf(entry.avatarBorder->view()) + Engine::Vec2{0, 42}, shown)) << "the ring of seat " << k;
-        EXPECT_TRUE(Near(CentreOf(entry.view()) + Engine::Vec2{0, 48}, Tavo::Ludara::ChooseLook::kRow));
+        EXPECT_TRUE(Near(CentreOf(entry.view()) + Engine::Vec2{0, 48}, Palette::kRow));
     }
-    EXPECT_TRUE(Near(CentreOf(*mode.btStart.Get()) + Engine::Vec2{-150, 0}, Kit::kOrange));
+    EXPECT_TRUE(Near(CentreOf(*mode.btStart.Get()) + Engine::Vec2{-150, 0}, Palette::kOrange));
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
@@ -19,10 +18,8 @@
 namespace DeckTesting {
 
 DeckHost::DeckHost() : server_(std::make_unique<httplib::Server>()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ludara-deckhost-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    std::filesystem::create_directories(folder_ / "decks");
-    server_->set_mount_point("/", folder_.string());
+    std::filesystem::create_directories(folder_.Path() / "decks");
+    server_->set_mount_point("/", folder_.Path().string());
     server_->set_keep_alive_max_count(1);
     server_->set_logger([this](const httplib::Request& request, const httplib::Response&) {
         std::lock_guard lock(mutex_);
@@ -48,8 +45,6 @@ DeckHost::~DeckHost() {
     released_.notify_all();
     server_->stop();
     thread_.join();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
 }
 
 std::string DeckHost::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
@@ -63,7 +58,7 @@ void DeckHost::WriteDeck(const Tavo::Ludara::Deck& deck) {
 }
 
 void DeckHost::WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-    std::ofstream out(folder_ / path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(folder_.Path() / path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
@@ -71,7 +66,7 @@ void DeckHost::WriteFile(const std::string& path, const std::string& text) {
     WriteFile(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-void DeckHost::RemoveFile(const std::string& path) { std::filesystem::remove(folder_ / path); }
+void DeckHost::RemoveFile(const std::string& path) { std::filesystem::remove(folder_.Path() / path); }
 
 int DeckHost::RequestsFor(const std::string& path) const {
     std::lock_guard lock(mutex_);

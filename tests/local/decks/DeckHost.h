@@ -5,7 +5,6 @@
 
 #include <condition_variable>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -17,6 +16,7 @@
 
 #include "local/records/Deck.h"
 #include "local/records/DeckInfo.h"
+#include "support/ScratchFolder.h"
 
 namespace httplib {
 class Server;
@@ -44,7 +44,7 @@ public:
     void Stall(const std::string& path);
 
 private:
-    std::filesystem::path folder_;
+    TestSupport::ScratchFolder folder_;
     std::unique_ptr<httplib::Server> server_;
     int port_ = 0;
     std::thread thread_;

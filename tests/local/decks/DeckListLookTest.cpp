@@ -6,13 +6,13 @@
 
 #include <cmath>
 
-#include "engine/gallery/GalleryKit.h"
 #include "local/decks/DeckListFixture.h"
+#include "ui/Palette.h"
 
 namespace DeckTesting {
 namespace {
 
-namespace Kit = Engine::GalleryKit;
+namespace Palette = Tavo::Ludara::Palette;
 
 struct LookCase {
     int width;
@@ -42,7 +42,7 @@ TEST_P(DeckListLookTest, ThreeDecksOnePremiumOneNotLoaded) {
     ASSERT_TRUE(target->SavePng(GetParam().file));
 
     ASSERT_EQ(Cards().size(), 3u);
-    EXPECT_TRUE(Near(PixelAt({-900, 500}), Kit::kNavy));
+    EXPECT_TRUE(Near(PixelAt({-900, 500}), Palette::kNavy));
     EXPECT_TRUE(Near(PixelAt(CentreOf(Cards()[0]->btJogar->view()) + Engine::Vec2{-120, 30}), ItemDeck::kJogarColor));
     EXPECT_TRUE(Near(PixelAt(CentreOf(Cards()[2]->btJogar->view()) + Engine::Vec2{-120, 30}), ItemDeck::kLogarColor));
     // The premium card's gold frame, left of its middle.

@@ -44,14 +44,14 @@ public:
     }
 };
 
-TEST_F(LocalGame, GuessesAreJudgedWithoutDiacriticsInUpperCaseAndExactly) {
+TEST_F(LocalGame, GuessesAreJudgedWithoutDiacriticsInUpperCaseAndWithWhiteSpaceCollapsed) {
     struct Case {
         const char* guess;
         bool right;
     };
     const Case cases[] = {
-        {"sao paulo", true}, {"São Paulo", true},  {"SAO PAULO", true},   {"sampa", true},
-        {"sao paulo ", false}, {" sao paulo", false}, {"sao-paulo", false}, {"", false},
+        {"sao paulo", true},  {"São Paulo", true},   {"SAO PAULO", true},   {"sampa", true},      {"sao paulo ", true},
+        {" sao paulo", true}, {"sao  paulo", true},  {"sao-paulo", false},  {"saopaulo", false}, {"", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.guess);
@@ -62,12 +62,6 @@ TEST_F(LocalGame, GuessesAreJudgedWithoutDiacriticsInUpperCaseAndExactly) {
         EXPECT_EQ(RightShowing(), c.right);
         EXPECT_EQ(WrongShowing(), !c.right);
     }
-}
-
-TEST_F(LocalGame, DiacriticsAreRemovedAndEverythingElseKept) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"São Paulo", "Sao Paulo"}, {"AÇÃO", "ACAO"}, {"Pão-de-Açúcar!", "Pao-de-Acucar!"}, {"1500", "1500"}, {"", ""}};
-    for (const auto& [text, stripped] : cases) EXPECT_EQ(LocalGameController::RemoveDiacritics(text), stripped);
 }
 
 TEST_F(LocalGame, TheTurnPassesSeatBySeatAndWrapsAround) {
@@ -180,7 +174,7 @@ TEST_F(LocalGame, ReplaysNeverRepeatACardUntilTheDeckIsExhaustedThenStartOver) {
     for (int match = 0; match < 4; ++match) {
         SCOPED_TRACE(match);
         EXPECT_TRUE(played.insert(controller->card.id).second) << "card " << controller->card.id << " again";
-        EXPECT_EQ(controller->avaiableCardsId.size(), 3u - static_cast<std::size_t>(match));
+        EXPECT_EQ(controller->cardSeries.avaiableCardsId().size(), 3u - static_cast<std::size_t>(match));
         EXPECT_EQ(controller->gameState->players.front()->points, 0) << "a new match starts from zero";
         controller->GuessRequest("a");
         Frame();
@@ -189,7 +183,7 @@ TEST_F(LocalGame, ReplaysNeverRepeatACardUntilTheDeckIsExhaustedThenStartOver) {
         ASSERT_NE(controller, nullptr);
     }
     EXPECT_EQ(runtime.scenes().activeScene(), LocalGameController::kSceneName);
-    EXPECT_EQ(controller->avaiableCardsId.size(), 3u) << "every card was played: the list starts over";
+    EXPECT_EQ(controller->cardSeries.avaiableCardsId().size(), 3u) << "every card was played: the list starts over";
 }
 
 TEST_F(LocalGame, CardsRunningOutMidMatchStartOverWithoutRepeatingTheCardJustPlayed) {

@@ -8,10 +8,10 @@
 
 #include <cmath>
 
-#include "engine/gallery/GalleryKit.h"
 #include "match/answer/AnswerPopupFixture.h"
 #include "match/guess/InputFieldPanel.h"
 #include "match/guess/InputFieldPanelTemplate.h"
+#include "ui/Palette.h"
 
 namespace AnswerTesting {
 namespace {
@@ -52,8 +52,8 @@ TEST_F(MatchScreenLookTest, TheGuessPanelWithAGuessAndAfterAWrongOne) {
     Frame(10);
     Save("match-look-guess.png");
     const Engine::Vec2 field = CentreOf(panel->inputFieldGuess->view());
-    EXPECT_TRUE(Near(PixelAt(field + Engine::Vec2{300, 30}), Engine::GalleryKit::kWell));
-    EXPECT_TRUE(Near(PixelAt(CentreOf(panel->buttonConfirm->view()) + Engine::Vec2{0, 38}), Engine::GalleryKit::kOrange));
+    EXPECT_TRUE(Near(PixelAt(field + Engine::Vec2{300, 30}), Tavo::Ludara::Palette::kWell));
+    EXPECT_TRUE(Near(PixelAt(CentreOf(panel->buttonConfirm->view()) + Engine::Vec2{0, 38}), Tavo::Ludara::Palette::kOrange));
 
     panel->UpdateInputStatus(InputFieldPanel::InputStatusType::Error);
     Frame(30);
@@ -68,7 +68,7 @@ TEST_F(MatchScreenLookTest, TheWrongAnswerPopupOverTheMatch) {
     Seconds(1.2f);
     Save("match-look-popup.png");
     const Engine::Vec2 card = CentreOf(*wrong->popup.Get());
-    EXPECT_TRUE(Near(PixelAt(card + Engine::Vec2{400, 0}), Engine::GalleryKit::kPanel));
+    EXPECT_TRUE(Near(PixelAt(card + Engine::Vec2{400, 0}), Tavo::Ludara::Palette::kPanel));
     EXPECT_TRUE(Near(PixelAt(card + Engine::Vec2{400, 260}), Tavo::Ludara::AnswerPopupTemplates::kWrongColor));
 }
 

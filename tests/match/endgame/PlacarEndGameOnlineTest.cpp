@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "match/controller/MatchColors.h"
-#include "match/endgame/EndGameLook.h"
 #include "match/endgame/EndGameFixture.h"
 #include "match/players/MatchIcons.h"
+#include "ui/Palette.h"
 
 namespace EndGameTesting {
 namespace {
@@ -99,13 +99,13 @@ TEST_F(OnlineTest, TheLocalPlayersCardIsHighlightedAndHasNoStars) {
     EXPECT_TRUE(Near(RowOf(kBeto).itsMeImage->color, EndGameItem::kItsMeColor));
     EXPECT_FALSE(Shown(StarsOf(RowOf(kBeto).view()).view()));
     for (int other : {kCaio, kDani}) {
-        EXPECT_TRUE(Near(RowOf(other).itsMeImage->color, Tavo::Ludara::EndGameLook::kPanel)) << other;
+        EXPECT_TRUE(Near(RowOf(other).itsMeImage->color, Tavo::Ludara::Palette::kPanel)) << other;
         EXPECT_TRUE(Shown(StarsOf(RowOf(other).view()).view())) << other;
         EXPECT_EQ(StarsOf(RowOf(other).view()).playerId, other);
     }
     EXPECT_TRUE(Shown(WinnerStars().view()));
     EXPECT_EQ(WinnerStars().playerId, kAna);
-    EXPECT_TRUE(Near(placar->vencedorTransform->color, Tavo::Ludara::EndGameLook::kOrange));
+    EXPECT_TRUE(Near(placar->vencedorTransform->color, Tavo::Ludara::Palette::kOrange));
 }
 
 TEST_F(OnlineTest, ALocalWinnerGetsAWhiteFrameAndNoStars) {

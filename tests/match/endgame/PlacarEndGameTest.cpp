@@ -8,9 +8,9 @@
 
 #include "engine/widgets/LinearLayoutGroup.h"
 #include "match/controller/MatchColors.h"
-#include "match/endgame/EndGameLook.h"
 #include "match/endgame/EndGameFixture.h"
 #include "platform/core/Log.h"
+#include "ui/Palette.h"
 
 namespace EndGameTesting {
 namespace {
@@ -75,7 +75,7 @@ TEST_F(OneDeviceTest, TheWinnerCardShowsTheDefaultFigureInTheWinnersColourAndNoR
     EXPECT_TRUE(Near(placar->vencedorColor->color, beto));
     EXPECT_FALSE(Shown(placar->vencedorAvatar->view()));
     EXPECT_FALSE(Shown(placar->vencedorPatente->view()));
-    EXPECT_TRUE(Near(placar->vencedorTransform->color, Tavo::Ludara::EndGameLook::kOrange));
+    EXPECT_TRUE(Near(placar->vencedorTransform->color, Tavo::Ludara::Palette::kOrange));
     EXPECT_FALSE(placar->IsOnline());
 }
 
@@ -100,7 +100,7 @@ TEST_F(OneDeviceTest, RowCardsShowPointsAndTheFigureWithoutRankMarkStarsOrHighli
         EXPECT_FALSE(Shown(*row.disconected.Get()));
         EXPECT_FALSE(Shown(StarsOf(row.view()).view()));
         // On one device the local player is only whoever played last: nobody is highlighted.
-        EXPECT_TRUE(Near(row.itsMeImage->color, Tavo::Ludara::EndGameLook::kPanel));
+        EXPECT_TRUE(Near(row.itsMeImage->color, Tavo::Ludara::Palette::kPanel));
     }
     EXPECT_FALSE(Shown(WinnerStars().view()));
 }

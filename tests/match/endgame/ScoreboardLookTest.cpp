@@ -7,12 +7,12 @@
 
 #include "match/controller/MatchColors.h"
 #include "match/endgame/EndGameFixture.h"
-#include "match/endgame/EndGameLook.h"
+#include "ui/Palette.h"
 
 namespace EndGameTesting {
 namespace {
 
-namespace Look = Tavo::Ludara::EndGameLook;
+namespace Palette = Tavo::Ludara::Palette;
 
 bool Near(SDL_Color pixel, Engine::Color colour) {
     auto close = [](Uint8 got, float want) { return std::abs(got - want * 255) <= 8; };
@@ -39,21 +39,21 @@ TEST_F(ScoreboardLookTest, ThreePlayersOnOneDeviceAtFullHd) {
     ASSERT_TRUE(target->SavePng("scoreboard.png"));
     ExpectEveryTextShown(*canvas);
 
-    EXPECT_TRUE(Near(PixelAt({-940, 520}), Look::kNavy));
+    EXPECT_TRUE(Near(PixelAt({-940, 520}), Palette::kNavy));
     const Engine::View& frame = *placar->vencedorTransform.Get();
-    EXPECT_TRUE(Near(PixelAt(CentreOf(frame) + Engine::Vec2{0, frame.RectSize().y / 2 - 3}), Look::kOrange));
+    EXPECT_TRUE(Near(PixelAt(CentreOf(frame) + Engine::Vec2{0, frame.RectSize().y / 2 - 3}), Palette::kOrange));
     const Engine::Vec2 figure = CentreOf(*placar->vencedorBonecoDefault.Get());
     EXPECT_TRUE(Near(PixelAt(figure + Engine::Vec2{0, 10}), Tavo::Ludara::ToEngine(PlayerOf(1).color)));
     ASSERT_EQ(Rows().size(), 2u);
     for (EndGameItem* row : Rows()) {
-        EXPECT_TRUE(Near(PixelAt(CentreOf(row->view()) + Engine::Vec2{-60, 0}), Look::kPanel)) << row->nome->text;
+        EXPECT_TRUE(Near(PixelAt(CentreOf(row->view()) + Engine::Vec2{-60, 0}), Palette::kPanel)) << row->nome->text;
     }
     // Title and buttons are on screen, inside the frame.
     for (const Engine::View* view : {placar->fimDeJogoTitle.Get(), &placar->btInicio->view(), &placar->btNovoJogo->view()}) {
         const Engine::Vec2 centre = CentreOf(*view);
         EXPECT_LT(std::abs(centre.y) + view->RectSize().y / 2, 540) << view->name;
     }
-    EXPECT_TRUE(Near(PixelAt(CentreOf(placar->btNovoJogo->view()) + Engine::Vec2{150, 0}), Look::kOrange));
+    EXPECT_TRUE(Near(PixelAt(CentreOf(placar->btNovoJogo->view()) + Engine::Vec2{150, 0}), Palette::kOrange));
 }
 
 // Online on the smaller window: ranks, the local player's highlighted card without stars, a

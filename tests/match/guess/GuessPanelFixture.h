@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/audio/Audio.h"
-#include "engine/audio/WavBytes.h"
 #include "engine/render/PresentationFixture.h"
 #include "match/controller/BaseGameController.h"
 #include "match/guess/InputFieldPanel.h"
@@ -17,6 +16,7 @@
 #include "match/hints/HintsPanel.h"
 #include "match/hints/HintsPanelTemplate.h"
 #include "platform/core/DataFolder.h"
+#include "support/ScratchFolder.h"
 
 namespace GuessTesting {
 
@@ -47,12 +47,12 @@ public:
 
 class GuessPanelTest : public EngineTesting::PresentationTest {
 public:
-    AudioTesting::TempFolder data{"guess-panel"};
+    TestSupport::ScratchFolder data;
     RecordingController* controller = nullptr;
     InputFieldPanel* panel = nullptr;
 
     GuessPanelTest() {
-        Platform::DataFolder::Set(data.path());
+        Platform::DataFolder::Set(data.Path());
         controller = &MakeView("GameController").AddComponent<RecordingController>();
         controller->gameState = std::make_shared<OpenedHintsState>();
         Tavo::Ludara::HintsPanelTemplate::Register(runtime);
@@ -76,8 +76,8 @@ public:
         Type(text);
         Frame();
     }
-    void Press(SDL_Keycode key) {
-        Key(key);
+    void Press(Engine::Key key) {
+        PressKey(key);
         Frame();
     }
 

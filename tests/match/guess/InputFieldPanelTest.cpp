@@ -108,8 +108,7 @@ TEST_F(GuessPanelTest, ConfirmSendsTheGuessOnceExactlyAsTyped) {
     const Case cases[] = {
         {"accents and capitals stay", "São Paulo"},
         {"cedilla and tilde", "Açaí"},
-        {"spaces only are a guess, not a pass", "   "},
-        {"nothing is trimmed", " Pelé "},
+        {"nothing is trimmed: the judge does that", " Pelé "},
     };
     for (const Case& c : cases) {
         controller->guesses.clear();
@@ -120,7 +119,7 @@ TEST_F(GuessPanelTest, ConfirmSendsTheGuessOnceExactlyAsTyped) {
         // A second tap and an Enter while the guess is on its way send nothing more.
         Tap(panel->buttonConfirm->view());
         Tap(FieldView());
-        Press(SDLK_RETURN);
+        Press(Engine::Key::Enter);
         ASSERT_EQ(controller->guesses.size(), 1u) << c.what;
         EXPECT_EQ(controller->guesses[0], c.typed) << c.what;
         EXPECT_FALSE(panel->buttonConfirm->interactable) << c.what;
@@ -161,26 +160,60 @@ TEST_F(GuessPanelTest, ConfirmOnAnEmptyFieldDoesNothingAndIsSilent) {
     EXPECT_TRUE(panel->buttonConfirm->interactable) << "the panel stays usable";
 }
 
+TEST_F(GuessPanelTest, ABlankGuessIsRefusedAndTheTurnStaysWithThePlayer) {
+    using Clue = Tavo::Ludara::HintsPanel::ClueStatus;
+    struct Case {
+        const char* what;
+        std::string typed;
+        bool byEnter;
+    };
+    const Case cases[] = {
+        {"spaces, confirm", "   ", false},
+        {"spaces, Enter", "   ", true},
+        {"a no-break and an ideographic space, confirm", "\u00a0\u3000", false},
+        {"an em space, Enter", "\u2003", true},
+    };
+    const Shown enabled{true, true, InputFieldPanel::kPlaceholderGuess, true, false, false, false};
+    Tavo::Ludara::HintsPanel& hints = *controller->hintsPanel.Get();
+    for (const Case& c : cases) {
+        controller->guesses.clear();
+        for (int id = 0; id < 20; ++id) hints.UpdateClue(id, Clue::Requestable);
+        panel->UpdateInputStatus(Status::Enabled);
+        TypeGuess(c.typed);
+        if (c.byEnter) Press(Engine::Key::Enter);
+        else Tap(panel->buttonConfirm->view());
+        EXPECT_TRUE(controller->guesses.empty()) << c.what;
+        EXPECT_EQ(PlayingClips("Click"), 0) << c.what;
+        ExpectShown(*panel, enabled, c.what);
+        EXPECT_EQ(hints.StatusOf(19), Clue::Requestable) << c.what << ": the hints stay open to the player";
+        // The player carries on in the same turn: a real guess goes through.
+        TypeGuess("Recife");
+        Tap(panel->buttonConfirm->view());
+        EXPECT_EQ(controller->guesses, std::vector<std::string>{c.typed + "Recife"}) << c.what;
+        Frame(60);  // let the click end
+    }
+}
+
 TEST_F(GuessPanelTest, EnterConfirmsOnlyAFieldWithText) {
     struct Case {
         const char* what;
         std::string typed;
-        SDL_Keycode key;  // SDLK_UNKNOWN: leave the field by tapping elsewhere
+        Engine::Key key;  // Unknown: leave the field by tapping elsewhere
         std::vector<std::string> sent;
     };
     const Case cases[] = {
-        {"Enter", "Recife", SDLK_RETURN, {"Recife"}},
-        {"keypad Enter", "Recife", SDLK_KP_ENTER, {"Recife"}},
-        {"Enter in an empty field", "", SDLK_RETURN, {}},
-        {"Escape ends the editing without sending", "Recife", SDLK_ESCAPE, {}},
-        {"leaving the field by a tap sends nothing", "Recife", SDLK_UNKNOWN, {}},
+        {"Enter", "Recife", Engine::Key::Enter, {"Recife"}},
+        {"keypad Enter", "Recife", Engine::Key::KeypadEnter, {"Recife"}},
+        {"Enter in an empty field", "", Engine::Key::Enter, {}},
+        {"Escape ends the editing without sending", "Recife", Engine::Key::Escape, {}},
+        {"leaving the field by a tap sends nothing", "Recife", Engine::Key::Unknown, {}},
     };
     for (const Case& c : cases) {
         controller->guesses.clear();
         panel->UpdateInputStatus(Status::Enabled);
         TypeGuess(c.typed);
         ASSERT_TRUE(Field().isFocused()) << c.what;
-        if (c.key == SDLK_UNKNOWN) Tap(Engine::Vec2{0, 300});
+        if (c.key == Engine::Key::Unknown) Tap(Engine::Vec2{0, 300});
         else Press(c.key);
         EXPECT_FALSE(Field().isFocused()) << c.what;
         EXPECT_EQ(controller->guesses, c.sent) << c.what;

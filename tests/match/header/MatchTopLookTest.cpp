@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "engine/gallery/GalleryKit.h"
 #include "engine/tween/Tweens.h"
 #include "match/header/GameHeader.h"
 #include "match/header/GameHeaderTemplate.h"
@@ -16,6 +15,7 @@
 #include "match/players/PlayerStripTemplate.h"
 #include "match/players/TestMatch.h"
 #include "match/records/CategoryType.h"
+#include "ui/Palette.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST_F(MatchTopLookTest, MidRoundAtFullHd) {
     ResumeDrawing();
     Frame();  // the banner large in the middle, the dimming circle behind it
     ASSERT_TRUE(target->SavePng(std::string(LUDARA_BINARY_DIR) + "/match_top_banner.png"));
-    EXPECT_TRUE(Close(PixelAt(CentreOf(*subheader->panelCategory.Get()) + Engine::Vec2{0, 70}), Engine::GalleryKit::kNavy))
+    EXPECT_TRUE(Close(PixelAt(CentreOf(*subheader->panelCategory.Get()) + Engine::Vec2{0, 70}), Tavo::Ludara::Palette::kNavy))
         << "the grown banner's face";
     StopDrawing();
     Wait(3.5);

@@ -5,7 +5,7 @@
 #include "engine/render/PresentationFixture.h"
 #include "match/hints/HintViewerPanel.h"
 #include "match/hints/HintViewerPanelTemplate.h"
-#include "match/hints/HintsLook.h"
+#include "ui/Palette.h"
 
 namespace {
 
@@ -142,10 +142,10 @@ TEST_F(HintViewerPanelTest, DrawsTheFaceInFront) {
                std::abs(pixel.b - expected.b * 255) < 12;
     };
     Frame();
-    EXPECT_TRUE(near(PixelAt(surface), Tavo::Ludara::HintsLook::kPanel));
+    EXPECT_TRUE(near(PixelAt(surface), Tavo::Ludara::Palette::kPanel));
     Open(0, "Texto");
     Frame();
-    EXPECT_TRUE(near(PixelAt(surface), Tavo::Ludara::HintsLook::kCream));
+    EXPECT_TRUE(near(PixelAt(surface), Tavo::Ludara::Palette::kCream));
 }
 
 } // namespace

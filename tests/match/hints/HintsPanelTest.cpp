@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/audio/Audio.h"
-#include "engine/audio/WavBytes.h"
 #include "engine/render/PresentationFixture.h"
 #include "match/controller/BaseGameController.h"
 #include "match/hints/HintViewerPanel.h"
@@ -15,6 +14,7 @@
 #include "match/hints/HintsPanel.h"
 #include "match/hints/HintsPanelTemplate.h"
 #include "platform/core/DataFolder.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -81,13 +81,13 @@ public:
 
 class HintsPanelTest : public EngineTesting::PresentationTest {
 public:
-    AudioTesting::TempFolder data{"hints-panel"};
+    TestSupport::ScratchFolder data;
     TestController* controller = nullptr;
     HintsPanel* panel = nullptr;
     HintViewerPanel* viewer = nullptr;
 
     void SetUp() override {
-        Platform::DataFolder::Set(data.path());
+        Platform::DataFolder::Set(data.Path());
         HintsPanelTemplate::Register(runtime);
         HintViewerPanelTemplate::Register(runtime);
         Engine::View& scene = MakeView("scene");

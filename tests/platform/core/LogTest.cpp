@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/ScratchFolder.h"
+
 namespace {
 
 TEST(Log, MessageFormsMatchTheGameConventions) {
@@ -19,8 +21,8 @@ TEST(Log, MessageFormsMatchTheGameConventions) {
 }
 
 TEST(Log, LinesReachTheFileAndTheSinkButNotBelowTheMinimumLevel) {
-    const auto path = std::filesystem::temp_directory_path() / "ludara-log-test" / "ludara.log";
-    std::filesystem::remove_all(path.parent_path());
+    const TestSupport::ScratchFolder folder;
+    const auto path = folder.Path() / "logs" / "ludara.log";  // the file's folder is made on opening
     ASSERT_TRUE(Platform::Log::OpenFile(path));
     std::string sunk;
     Platform::Log::SetEchoToStderr(false);
@@ -36,7 +38,6 @@ TEST(Log, LinesReachTheFileAndTheSinkButNotBelowTheMinimumLevel) {
     text << file.rdbuf();
     EXPECT_EQ(text.str(), "[info] shown\n");
     EXPECT_EQ(sunk, "shown");
-    std::filesystem::remove_all(path.parent_path());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/nrbf/GenericList.h"
 #include "platform/nrbf/Reader.h"
 #include "platform/nrbf/StreamBytes.h"
+#include "support/SharedInput.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ class ReaderVectors : public testing::TestWithParam<VectorCase> {};
 
 TEST_P(ReaderVectors, ReadsTheReferenceStream) {
     const auto path = NrbfTest::VectorsDir() / GetParam().file;
-    if (!std::filesystem::exists(path)) GTEST_SKIP() << "no vectors at " << path;
+    if (TestSupport::SharedInputMissing(path)) GTEST_SKIP() << "no vectors at " << path;
     const Result<Graph> graph = Reader::Read(NrbfTest::ReadFile(path));
     ASSERT_TRUE(graph) << graph.Error();
     try {

@@ -6,6 +6,7 @@
 #include "platform/nrbf/StreamBytes.h"
 #include "platform/nrbf/SystemTypes.h"
 #include "platform/nrbf/Writer.h"
+#include "support/SharedInput.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ using namespace NrbfTest;
 // Byte-exact: the reference wrote these; the vectors are the oracle.
 TEST(Writer, ReproducesTheReferenceStringArray) {
     const auto path = VectorsDir() / "string_array.dat";
-    if (!std::filesystem::exists(path)) GTEST_SKIP() << "no vectors at " << path;
+    if (TestSupport::SharedInputMissing(path)) GTEST_SKIP() << "no vectors at " << path;
     // The same string objects appear twice, so the second use must become a reference.
     const OutStringPtr hello = MakeString("Hello World");
     const OutStringPtr empty = MakeString("");
@@ -27,7 +28,7 @@ TEST(Writer, ReproducesTheReferenceStringArray) {
 
 TEST(Writer, ReproducesTheReferenceClassWithLibrary) {
     const auto path = VectorsDir() / "empty_string.dat";
-    if (!std::filesystem::exists(path)) GTEST_SKIP() << "no vectors at " << path;
+    if (TestSupport::SharedInputMissing(path)) GTEST_SKIP() << "no vectors at " << path;
     const auto entity = std::make_shared<const OutClass>(OutClass{
         "TestData.Entity",
         "Program, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null",
@@ -63,7 +64,7 @@ class PrimitiveVectors : public testing::TestWithParam<PrimitiveVector> {};
 
 TEST_P(PrimitiveVectors, AreReproducedByteForByte) {
     const auto path = VectorsDir() / GetParam().file;
-    if (!std::filesystem::exists(path)) GTEST_SKIP() << "no vectors at " << path;
+    if (TestSupport::SharedInputMissing(path)) GTEST_SKIP() << "no vectors at " << path;
     const Bytes file = ReadFile(path);
     const Result<Graph> read = Reader::Read(file);
     ASSERT_TRUE(read) << read.Error();
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Vectors, PrimitiveVectors,
 // number) and structs take negated numbers; writing the same content must give the same bytes.
 TEST(Writer, ReproducesTheReferenceGraphWithListsStructsAndARectangularArray) {
     const auto path = VectorsDir() / "game_data.dat";
-    if (!std::filesystem::exists(path)) GTEST_SKIP() << "no vectors at " << path;
+    if (TestSupport::SharedInputMissing(path)) GTEST_SKIP() << "no vectors at " << path;
     const Bytes file = ReadFile(path);
     const Result<Graph> read = Reader::Read(file);
     ASSERT_TRUE(read) << read.Error();

@@ -1,32 +1,21 @@
 #pragma once
 // A fresh data folder for one test, removed afterwards.
 
-#include <cstdlib>
 #include <filesystem>
-#include <string>
 
 #include "platform/core/DataFolder.h"
+#include "support/ScratchFolder.h"
 
 namespace StorageTest {
 
 class TempDataFolder {
 public:
-    TempDataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ludara-test-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-        Platform::DataFolder::Set(path_);
-    }
-    ~TempDataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDataFolder(const TempDataFolder&) = delete;
-    TempDataFolder& operator=(const TempDataFolder&) = delete;
+    TempDataFolder() { Platform::DataFolder::Set(folder_.Path()); }
 
-    const std::filesystem::path& Path() const { return path_; }
+    const std::filesystem::path& Path() const { return folder_.Path(); }
 
 private:
-    std::filesystem::path path_;
+    TestSupport::ScratchFolder folder_;
 };
 
 } // namespace StorageTest

@@ -7,7 +7,7 @@
 #include "server/http/HttpService.h"
 #include "server/support/LogCapture.h"
 #include "server/support/RawHttp.h"
-#include "server/support/ScratchFolder.h"
+#include "support/ScratchFolder.h"
 
 namespace Tavo::Ludara::Server {
 namespace {
@@ -42,7 +42,7 @@ protected:
 
     std::uint16_t Port() const { return http_.Port(); }
 
-    ServerTest::ScratchFolder scratch_;
+    TestSupport::ScratchFolder scratch_;
     ServerTest::LogCapture log_;
     HttpService http_;
 };

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "server/decks/ServedFolder.h"
-#include "server/support/ScratchFolder.h"
+#include "support/ScratchFolder.h"
 
 namespace Tavo::Ludara::Server {
 namespace {
@@ -28,7 +28,7 @@ protected:
         folder_ = ServedFolder::Open(scratch_.Path() / "root", error);
     }
 
-    ServerTest::ScratchFolder scratch_;
+    TestSupport::ScratchFolder scratch_;
     std::optional<ServedFolder> folder_;
 };
 

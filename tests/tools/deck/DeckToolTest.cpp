@@ -11,6 +11,7 @@
 #include "platform/nrbf/StreamBytes.h"
 #include "platform/nrbf/Writer.h"
 #include "platform/storage/TempDataFolder.h"
+#include "support/SharedInput.h"
 #include "tools/deck/Commands.h"
 #include "tools/deck/RecordJson.h"
 
@@ -49,7 +50,7 @@ class DumpVectors : public testing::TestWithParam<DumpCase> {};
 
 TEST_P(DumpVectors, PrintsTheGraphWithReferencesFollowed) {
     const auto path = NrbfTest::VectorsDir() / GetParam().file;
-    if (!std::filesystem::exists(path)) GTEST_SKIP() << "no vectors at " << path;
+    if (TestSupport::SharedInputMissing(path)) GTEST_SKIP() << "no vectors at " << path;
     const Outcome run = Invoke(RunDump, {path.string()});
     ASSERT_EQ(run.code, 0) << run.err;
     const Json printed = Json::parse(run.out);

@@ -1,0 +1,23 @@
+#include "account/records/PictureHosts.h"
+
+#include <utility>
+
+#include "platform/core/HostName.h"
+
+namespace Tavo::Ludara {
+namespace {
+
+PictureHosts& CurrentHosts() {
+    static PictureHosts hosts;
+    return hosts;
+}
+
+} // namespace
+
+std::string PictureHosts::AvatarStorageHostName() const { return Platform::HostNameOf(avatarStorageUrl); }
+
+const PictureHosts& PictureHosts::Current() { return CurrentHosts(); }
+
+void PictureHosts::SetCurrent(PictureHosts hosts) { CurrentHosts() = std::move(hosts); }
+
+} // namespace Tavo::Ludara

@@ -1,0 +1,33 @@
+// The client's entry point: options, data folder, log and settings; then the run itself.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "client/ClientRun.h"
+#include "app/settings/SettingsInstall.h"
+#include "client/ClientOptions.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/Log.h"
+
+int main(int argc, char** argv) {
+    using namespace Tavo::Ludara;
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const ParsedOptions parsed = ParseClientOptions(args);
+    if (const auto* error = std::get_if<UsageError>(&parsed)) {
+        std::fprintf(stderr, "ludara: %s\n%s", error->message.c_str(), ClientUsage().c_str());
+        return 2;
+    }
+    const auto& options = std::get<ClientOptions>(parsed);
+    if (options.showHelp) {
+        std::printf("%s", ClientUsage().c_str());
+        return 0;
+    }
+    if (options.dataDir) Platform::DataFolder::Set(*options.dataDir);
+    if (Platform::DataFolder::Ensure()) Platform::Log::OpenFile(Platform::DataFolder::Get() / "ludara.log");
+    if (const auto error = InstallClientSettings(options.settingsFile, options.settingOverrides)) {
+        std::fprintf(stderr, "ludara: %s\n%s", error->c_str(), ClientUsage().c_str());
+        return 2;
+    }
+    return RunClient(options);
+}
