@@ -41,7 +41,6 @@ class WorkerThread;
 }
 namespace Platform::Http {
 class HttpClient;
-struct TransferProgress;
 }
 
 namespace Tavo::Ludara {
