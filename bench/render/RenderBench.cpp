@@ -1,10 +1,15 @@
 // Drawing one frame on the software renderer at 1280×720: 300 views, of which 100 are texts,
-// 100 solid images and 100 rounded panels. Reports the time per frame once everything is
-// cached, and the textures made per frame, which must be zero for unchanged texts.
+// 100 solid images and 100 rounded panels; and screens of 300 and 1,000 distinct texts, more
+// than any fixed count of cached texts would hold. Reports the time per frame once everything
+// is cached, the texts rasterised and textures made per frame (zero for unchanged texts), and
+// what the text cache and the painter hold.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -41,24 +46,63 @@ void BuildScreen(Engine::Runtime& runtime) {
     }
 }
 
-void FrameOfThreeHundredViews(benchmark::State& state) {
-    SDL_InitSubSystem(SDL_INIT_EVENTS);
-    {
-        auto target = Engine::SurfaceTarget::Create(1280, 720);
-        Engine::Runtime runtime(std::make_unique<Engine::SimulatedClock>());
-        Engine::SdlPresenter presenter(runtime, *target);
-        BuildScreen(runtime);
-        runtime.Frame();  // the first frame rasterises the texts and makes every texture
-        const auto texturesBefore = presenter.painter().texturesCreated();
-        for (auto _ : state) runtime.Frame();
-        state.counters["textures/frame"] = benchmark::Counter(
-            static_cast<double>(presenter.painter().texturesCreated() - texturesBefore) / static_cast<double>(state.iterations()));
-        state.counters["cached textures"] = static_cast<double>(presenter.painter().cachedTextures());
+// `count` texts in a grid that fills the canvas, each one different.
+void BuildTextGrid(Engine::Runtime& runtime, int count) {
+    const int columns = count <= 300 ? 15 : 25;
+    const int rows = (count + columns - 1) / columns;
+    const Engine::Vec2 cell{1920.0f / static_cast<float>(columns), 1080.0f / static_cast<float>(rows)};
+    for (int i = 0; i < count; ++i) {
+        Engine::View& label = runtime.CreateView("text" + std::to_string(i));
+        label.anchoredPosition = {-960.0f + cell.x * (static_cast<float>(i % columns) + 0.5f),
+                                  540.0f - cell.y * (static_cast<float>(i / columns) + 0.5f)};
+        label.sizeDelta = {cell.x - 4, cell.y - 2};
+        auto& text = label.AddComponent<Engine::Text>();
+        text.text = "Texto " + std::to_string(i);
+        text.fontSize = std::min(cell.y * 0.6f, 24.0f);
+        text.alignV = Engine::TextAlignV::Middle;
     }
+}
+
+void MeasureFrames(benchmark::State& state, void (*build)(Engine::Runtime&, int), int count) {
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
+    auto target = Engine::SurfaceTarget::Create(1280, 720);
+    auto runtime = std::make_unique<Engine::Runtime>(std::make_unique<Engine::SimulatedClock>());
+    auto presenter = std::make_unique<Engine::SdlPresenter>(*runtime, *target);
+    Engine::TextRasterizer& text = Engine::Text::Rasterizer();
+    text.ClearCache();
+    build(*runtime, count);
+    for (int i = 0; i < 3; ++i) runtime->Frame();  // rasterises the texts and makes every texture
+    const auto texturesBefore = presenter->painter().texturesCreated();
+    const auto rasterisedBefore = text.Stats().rasterisations;
+    for (auto _ : state) runtime->Frame();
+    const auto perFrame = [&state](std::uint64_t total) {
+        return static_cast<double>(total) / static_cast<double>(state.iterations());
+    };
+    state.counters["textures/frame"] = perFrame(presenter->painter().texturesCreated() - texturesBefore);
+    state.counters["rasterised/frame"] = perFrame(text.Stats().rasterisations - rasterisedBefore);
+    state.counters["cached textures"] = static_cast<double>(presenter->painter().cachedTextures());
+    state.counters["text cache MB"] = static_cast<double>(text.CachedBytes()) / (1024.0 * 1024.0);
+    // What ending the screen costs: every view, texture and cached text freed.
+    const auto teardownStart = std::chrono::steady_clock::now();
+    presenter.reset();
+    runtime.reset();
+    target.reset();
+    text.ClearCache();
+    state.counters["teardown ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - teardownStart).count();
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
+void FrameOfThreeHundredViews(benchmark::State& state) {
+    MeasureFrames(state, [](Engine::Runtime& runtime, int) { BuildScreen(runtime); }, 0);
+}
+
+void FrameOfDistinctTexts(benchmark::State& state) {
+    MeasureFrames(state, BuildTextGrid, static_cast<int>(state.range(0)));
+}
+
 BENCHMARK(FrameOfThreeHundredViews)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameOfDistinctTexts)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

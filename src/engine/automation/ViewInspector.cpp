@@ -1,14 +1,10 @@
 #include "engine/automation/ViewInspector.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Transform2D.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Selectable.h"
@@ -78,28 +74,13 @@ std::string ViewInspector::Printable(const View& view) {
     return TextWithin(view).value_or("");
 }
 
-CanvasRect ViewInspector::RectOnCanvas(const View& view) {
-    const Transform2D transform = Transform2D::FromAffine(view.LocalToWorld());
-    const Vec2 min = view.RectMin();
-    const Vec2 size = view.RectSize();
-    const Vec2 corners[] = {min, {min.x + size.x, min.y}, {min.x, min.y + size.y}, min + size};
-    CanvasRect rect{transform.Apply(corners[0]), transform.Apply(corners[0])};
-    for (const Vec2 corner : corners) {
-        const Vec2 p = transform.Apply(corner);
-        rect.min = {std::min(rect.min.x, p.x), std::min(rect.min.y, p.y)};
-        rect.max = {std::max(rect.max.x, p.x), std::max(rect.max.y, p.y)};
-    }
-    return rect;
-}
-
 std::optional<std::string> ViewInspector::WhyHidden(Runtime& runtime, const View& view) {
     if (!view.activeInHierarchy()) return "inactive";
     if (view.EffectiveAlpha() <= 0) return "transparent (alpha 0)";
     const CanvasRect rect = RectOnCanvas(view);
     if (rect.Size().x < kMinimumExtent || rect.Size().y < kMinimumExtent) return "of no size on screen";
     const Vec2 centre = rect.Centre();
-    const Vec2 half = runtime.canvasSize() * 0.5f;
-    if (std::abs(centre.x) > half.x || std::abs(centre.y) > half.y) return "off the screen";
+    if (!CanvasRect::Screen(runtime.canvasSize()).Contains(centre)) return "off the screen";
     for (const View* ancestor = view.parent(); ancestor != nullptr; ancestor = ancestor->parent()) {
         if (ancestor->GetComponent<RectMask>() != nullptr && !RectOnCanvas(*ancestor).Contains(centre)) {
             return "clipped by \"" + ancestor->name + "\"";

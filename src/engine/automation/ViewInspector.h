@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/math/Vector.h"
+#include "engine/ui/CanvasRect.h"
 
 namespace Engine {
 class Runtime;
@@ -14,15 +15,7 @@ class View;
 
 namespace Engine::Automation {
 
-// A view's rectangle on the canvas (origin at the centre, y up): the box around its four
-// transformed corners.
-struct CanvasRect {
-    Vec2 min;
-    Vec2 max;
-    Vec2 Centre() const { return (min + max) * 0.5f; }
-    Vec2 Size() const { return max - min; }
-    bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
-};
+using Engine::CanvasRect;
 
 class ViewInspector {
 public:
@@ -34,7 +27,8 @@ public:
     // What `print` shows: "on"/"off" for a toggle, else TextWithin (empty when none).
     static std::string Printable(const View& view);
 
-    static CanvasRect RectOnCanvas(const View& view);
+    // The box around its four transformed corners.
+    static CanvasRect RectOnCanvas(const View& view) { return CanvasRect::Of(view); }
     // Null when a person could see the view: active, alpha above 0 through its ancestors, not
     // flattened to nothing, its centre on the screen and inside every clipping ancestor.
     // Otherwise why not, in a few words.

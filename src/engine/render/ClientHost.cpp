@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 #include "engine/render/Application.h"
+#include "engine/render/FramePacer.h"
 #include "engine/render/SurfaceTarget.h"
 #include "engine/render/WindowTarget.h"
 #include "platform/core/Log.h"
@@ -55,14 +58,20 @@ int ClientHost::Run() {
     return result;
 }
 
+// A hidden window draws a few frames a second, woken early by any event, since a present may not
+// wait at all while nothing is shown; otherwise vsync or the pacer keeps the target rate.
 void ClientHost::RunWindowed() {
+    FramePacer pacer;
     while (!Application::quitRequested()) {
-        const Uint64 start = SDL_GetTicks64();
+        const auto start = std::chrono::steady_clock::now();
         runtime_->Frame();
         if (afterFrame_) afterFrame_();
-        const Uint64 budget = 1000 / static_cast<Uint64>(Application::targetFrameRate());
-        const Uint64 spent = SDL_GetTicks64() - start;
-        if (spent < budget) SDL_Delay(static_cast<Uint32>(budget - spent));
+        if (target_->Hidden()) {
+            SDL_WaitEventTimeout(nullptr, kHiddenFrameMilliseconds);
+            pacer.Reset();
+            continue;
+        }
+        pacer.AfterFrame(Application::targetFrameRate(), std::chrono::steady_clock::now() - start, target_->PresentsInSync());
     }
 }
 

@@ -32,6 +32,9 @@ struct HostOptions {
 
 class ClientHost {
 public:
+    // How long a frame of a hidden window waits for an event before the next frame.
+    static constexpr int kHiddenFrameMilliseconds = 100;
+
     // Null (logged) when SDL, the window or the off-screen frame cannot be set up.
     static std::unique_ptr<ClientHost> Create(const HostOptions& options);
     ~ClientHost();

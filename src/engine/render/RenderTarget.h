@@ -24,6 +24,11 @@ public:
     virtual Vec2 PointSize() const { return PixelSize(); }
     // The surface a software renderer draws into, when there is one.
     virtual SDL_Surface* SoftwareFrame() const { return nullptr; }
+    // Present was granted waiting for the display's refresh (vsync); whether it really does,
+    // only the time a frame takes can tell.
+    virtual bool PresentsInSync() const { return false; }
+    // Nobody can see the frames (a minimised or hidden window): no reason to draw many.
+    virtual bool Hidden() const { return false; }
 };
 
 } // namespace Engine

@@ -51,7 +51,9 @@ void SdlPainter::BeginFrame(const CanvasMapping& mapping, SDL_Surface* frame) {
 
 void SdlPainter::EndFrame() {
     std::erase_if(textures_, [this](auto& entry) {
-        if (frame_ - entry.second.lastFrame <= kIdleFramesBeforeRelease) return false;
+        const Cached& cached = entry.second;
+        const bool ownerGone = cached.owned && cached.owner.expired();
+        if (!ownerGone && frame_ - cached.lastFrame <= kIdleFramesBeforeRelease) return false;
         SDL_DestroyTexture(entry.second.texture);
         return true;
     });
@@ -68,7 +70,8 @@ SDL_Texture* SdlPainter::TextureFor(const TextureRef& ref) {
         }
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         ++texturesCreated_;
-        it = textures_.emplace(ref.key, Cached{texture, frame_}).first;
+        // An owner alive now is one whose end the texture follows; no owner reads as expired.
+        it = textures_.emplace(ref.key, Cached{texture, frame_, ref.owner, !ref.owner.expired()}).first;
     }
     it->second.lastFrame = frame_;
     return it->second.texture;

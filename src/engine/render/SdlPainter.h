@@ -3,11 +3,13 @@
 // fills and copies, anything rotated or squashed through SDL_RenderGeometry; clipping
 // through the renderer's clip rectangle, and a texture cache keyed by picture. A texture is made
 // the first time its picture is drawn and dropped once the picture has gone unseen for a while,
-// so an unchanged text or sprite never costs a texture per frame.
+// or at the end of the frame its owner was freed in, so an unchanged text or sprite never costs
+// a texture per frame and textures of texts that are gone do not pile up.
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -55,6 +57,8 @@ private:
     struct Cached {
         SDL_Texture* texture = nullptr;
         std::uint64_t lastFrame = 0;
+        std::weak_ptr<const void> owner;
+        bool owned = false;  // it had an owner: a texture without one only idles out
     };
     SDL_Texture* TextureFor(const TextureRef& ref);
     bool AllRectangles(std::span<const int> indices) const;

@@ -7,6 +7,7 @@
 #include "engine/render/Application.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TreeDrawer.h"
+#include "engine/ui/Text.h"
 #include "engine/widgets/LayoutSystem.h"
 
 namespace Engine {
@@ -140,6 +141,7 @@ void SdlPresenter::Draw(Runtime& runtime) {
     SDL_SetRenderDrawColor(renderer, Byte(clearColor.r), Byte(clearColor.g), Byte(clearColor.b), Byte(clearColor.a));
     SDL_RenderClear(renderer);
     TreeDrawer::Draw(runtime, painter_);
+    Text::Rasterizer().EndFrame();
     painter_.EndFrame();
     if (pendingScreenshot_) {
         target_.SavePng(*pendingScreenshot_);

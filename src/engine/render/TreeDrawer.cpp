@@ -1,7 +1,5 @@
 #include "engine/render/TreeDrawer.h"
 
-#include <algorithm>
-
 #include "engine/core/Runtime.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
@@ -9,42 +7,42 @@
 namespace Engine {
 namespace {
 
-// The canvas box around a view's transformed rectangle.
-CanvasRect BoundsOf(const Transform2D& transform, Vec2 min, Vec2 size) {
-    const Vec2 corners[4] = {transform.Apply(min), transform.Apply(min + Vec2{size.x, 0}),
-                             transform.Apply(min + size), transform.Apply(min + Vec2{0, size.y})};
-    CanvasRect box{corners[0], corners[0]};
-    for (const Vec2& corner : corners) {
-        box.min = {std::min(box.min.x, corner.x), std::min(box.min.y, corner.y)};
-        box.max = {std::max(box.max.x, corner.x), std::max(box.max.y, corner.y)};
-    }
-    return box;
-}
-
-void DrawView(View& view, const Affine& parentWorld, Painter& painter) {
+// `visible` is the part of the canvas still seen at this depth: the screen within every
+// clipping ancestor. A graphic whose box lies wholly outside it is not built, so a list scrolled
+// far past its mask costs one box test per view instead of a mesh, a text layout and a texture.
+void DrawView(View& view, const Affine& parentWorld, const CanvasRect& visible, Painter& painter) {
     if (!view.activeInHierarchy() || view.IsDestroying()) return;
     const Affine world = parentWorld * Affine::TRS(view.LocalPosition(), view.LocalRotation(), view.localScale);
     DrawContext context{Transform2D::FromAffine(world), view.EffectiveAlpha()};
     for (std::size_t i = 0; i < view.ComponentCount(); ++i) {
         auto* graphic = dynamic_cast<Graphic*>(&view.GetComponentAt(i));
-        if (graphic != nullptr && graphic->isActiveAndEnabled()) graphic->Draw(painter, context);
+        if (graphic == nullptr || !graphic->isActiveAndEnabled()) continue;
+        const CanvasRect local = graphic->LocalBounds();
+        if (CanvasRect::Around(context.transform, local.min, local.Size()).Touches(visible)) graphic->Draw(painter, context);
     }
     const RectMask* mask = view.GetComponent<RectMask>();
     const bool clips = mask != nullptr && mask->enabled();
-    if (clips) painter.PushClip(BoundsOf(context.transform, view.RectMin(), view.RectSize()));
-    for (std::size_t i = 0; i < view.ChildCount(); ++i) DrawView(view.GetChild(i), world, painter);
+    CanvasRect inside = visible;
+    if (clips) {
+        const CanvasRect maskBox = CanvasRect::Around(context.transform, view.RectMin(), view.RectSize());
+        inside = visible.Intersection(maskBox);
+        if (inside.Empty()) return;  // the mask lies off the screen or outside its own clip
+        painter.PushClip(maskBox);
+    }
+    for (std::size_t i = 0; i < view.ChildCount(); ++i) DrawView(view.GetChild(i), world, inside, painter);
     if (clips) painter.PopClip();
 }
 
 } // namespace
 
-void TreeDrawer::DrawSubtree(View& view, Painter& painter) {
+void TreeDrawer::DrawSubtree(View& view, Painter& painter, const CanvasRect& visible) {
     const Affine parentWorld = view.parent() != nullptr ? view.parent()->LocalToWorld() : Affine{};
-    DrawView(view, parentWorld, painter);
+    DrawView(view, parentWorld, visible, painter);
 }
 
 void TreeDrawer::Draw(Runtime& runtime, Painter& painter) {
-    for (View* root : {&runtime.sceneRoot(), &runtime.persistentRoot()}) DrawSubtree(*root, painter);
+    const CanvasRect screen = CanvasRect::Screen(runtime.canvasSize());
+    for (View* root : {&runtime.sceneRoot(), &runtime.persistentRoot()}) DrawSubtree(*root, painter, screen);
 }
 
 } // namespace Engine

@@ -19,12 +19,16 @@ std::unique_ptr<WindowTarget> WindowTarget::Create(const std::string& title, int
     }
     // Pictures drawn at another size than their own (avatars, icons) are filtered, not blocky.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    target->renderer_ = SDL_CreateRenderer(target->window_, -1, SDL_RENDERER_ACCELERATED);
+    target->renderer_ = SDL_CreateRenderer(target->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (target->renderer_ == nullptr) target->renderer_ = SDL_CreateRenderer(target->window_, -1, SDL_RENDERER_ACCELERATED);
     if (target->renderer_ == nullptr) target->renderer_ = SDL_CreateRenderer(target->window_, -1, SDL_RENDERER_SOFTWARE);
     if (target->renderer_ == nullptr) {
         LogSdl("WindowTarget", "cannot make a renderer for the window");
         return nullptr;
     }
+    // A driver may grant a renderer without the vsync asked for; only its own word counts.
+    SDL_RendererInfo info{};
+    target->inSync_ = SDL_GetRendererInfo(target->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     target->SetKeepAwake(true);
     // Text input (and with it the IME's window) is on only while an input field has the focus.
     SDL_StopTextInput();
@@ -46,6 +50,10 @@ Vec2 WindowTarget::PointSize() const {
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
     return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+bool WindowTarget::Hidden() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
 }
 
 bool WindowTarget::IsFullScreen() const {

@@ -1,6 +1,7 @@
 #pragma once
-// A resizable window on the display with an accelerated renderer (software when none is
-// available): full screen, keeping the screen awake and the system browser go through SDL.
+// A resizable window on the display with an accelerated renderer presenting in step with the
+// display where the driver offers it (software when no accelerated one is available): full
+// screen, keeping the screen awake and the system browser go through SDL.
 
 #include <memory>
 #include <string>
@@ -26,11 +27,14 @@ public:
     void SetFullScreen(bool fullScreen) override;
     void SetKeepAwake(bool keepAwake) override;
     bool LaunchBrowser(const std::string& url) override;
+    bool PresentsInSync() const override { return inSync_; }
+    bool Hidden() const override;
 
 private:
     WindowTarget() = default;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool inSync_ = false;
 };
 
 } // namespace Engine

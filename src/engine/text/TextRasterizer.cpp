@@ -31,10 +31,24 @@ TextRequest WithoutNaN(TextRequest request) {
     return request;
 }
 
+std::size_t LayoutBytes(const TextRequest& request, const TextLayout& layout) {
+    std::size_t bytes = sizeof(TextLayout) + request.text.capacity();
+    for (const TextLine& line : layout.lines) {
+        bytes += sizeof(TextLine) + line.text.capacity() + line.glyphs.capacity() * sizeof(TextGlyph);
+    }
+    return bytes;
+}
+
+std::size_t ImageBytes(const TextImage* image) {
+    return image != nullptr ? static_cast<std::size_t>(image->Width()) * static_cast<std::size_t>(image->Height()) * 4
+                            : 0;
+}
+
 } // namespace
 
-TextRasterizer::TextRasterizer(std::size_t capacity)
+TextRasterizer::TextRasterizer(std::size_t capacity, std::size_t byteBudget)
     : capacity_(std::max<std::size_t>(1, capacity)),
+      byteBudget_(std::max<std::size_t>(1, byteBudget)),
       fonts_(std::make_unique<FontCache>()),
       glyphs_(std::make_unique<GlyphCache>(*fonts_)) {}
 
@@ -54,6 +68,7 @@ TextRasterizer::Entry& TextRasterizer::Lookup(const TextRequest& request) {
     if (const auto found = index_.find(request); found != index_.end()) {
         ++stats_.cacheHits;
         entries_.splice(entries_.begin(), entries_, found->second);
+        found->second->lastUsed = frame_;
         return *found->second;
     }
     ++stats_.cacheMisses;
@@ -64,9 +79,12 @@ TextRasterizer::Entry& TextRasterizer::Lookup(const TextRequest& request) {
     entry.layout = TextLayouter(*fonts_, *glyphs_).Layout(request);
     ++stats_.layouts;
     stats_.fontsOpened += fonts_->OpenedCount() - openedBefore;
+    entry.bytes = LayoutBytes(request, *entry.layout);
+    entry.lastUsed = frame_;
+    cachedBytes_ += entry.bytes;
     entries_.push_front(std::move(entry));
     index_.emplace(request, entries_.begin());
-    EvictOverCapacity();
+    EvictOverBudget();
     return entries_.front();
 }
 
@@ -76,13 +94,25 @@ void TextRasterizer::Rasterise(Entry& entry) {
     entry.offset = painted.offset;
     entry.size = painted.size;
     entry.rasterised = true;
+    entry.bytes += ImageBytes(entry.image.get());
+    cachedBytes_ += ImageBytes(entry.image.get());
     ++stats_.rasterisations;
 }
 
+void TextRasterizer::MarkDrawn(EntryList::iterator entry) {
+    if (entry->drawnPlace) drawn_.splice(drawn_.begin(), drawn_, *entry->drawnPlace);
+    else entry->drawnPlace = drawn_.insert(drawn_.begin(), entry);
+    entry->lastDrawn = frame_;
+}
+
 TextResult TextRasterizer::Render(const TextRequest& request) {
-    Entry& entry = Lookup(request);
+    Entry& entry = Lookup(request);  // now the first entry
     if (!entry.rasterised) Rasterise(entry);
-    return TextResult{entry.image, entry.layout, entry.offset, entry.size};
+    MarkDrawn(entries_.begin());
+    // Results are copied out before the budget is enforced, which never drops the newest entry.
+    TextResult result{entry.image, entry.layout, entry.offset, entry.size};
+    EvictOverBudget();
+    return result;
 }
 
 std::shared_ptr<const TextLayout> TextRasterizer::Measure(const TextRequest& request) {
@@ -97,19 +127,56 @@ void TextRasterizer::SetFontFiles(std::filesystem::path regular, std::filesystem
 
 void TextRasterizer::SetCapacity(std::size_t capacity) {
     capacity_ = std::max<std::size_t>(1, capacity);
-    EvictOverCapacity();
+    EvictOverBudget();
+}
+
+void TextRasterizer::SetByteBudget(std::size_t bytes) {
+    byteBudget_ = std::max<std::size_t>(1, bytes);
+    EvictOverBudget();
 }
 
 void TextRasterizer::ClearCache() {
     index_.clear();
+    drawn_.clear();
     entries_.clear();
+    cachedBytes_ = 0;
 }
 
-void TextRasterizer::EvictOverCapacity() {
-    while (entries_.size() > capacity_) {
-        index_.erase(entries_.back().request);
-        entries_.pop_back();
+void TextRasterizer::DropImage(Entry& entry) {
+    const std::size_t bytes = ImageBytes(entry.image.get());
+    entry.bytes -= bytes;
+    cachedBytes_ -= bytes;
+    entry.image.reset();
+    entry.rasterised = false;
+    drawn_.erase(*entry.drawnPlace);
+    entry.drawnPlace.reset();
+}
+
+void TextRasterizer::Erase(EntryList::iterator entry) {
+    if (entry->drawnPlace) drawn_.erase(*entry->drawnPlace);
+    cachedBytes_ -= entry->bytes;
+    index_.erase(entry->request);
+    entries_.erase(entry);
+}
+
+// The newest entry always stays, so a single text larger than the budget is still drawn.
+void TextRasterizer::EvictOverBudget() {
+    while (entries_.size() > 1 && (entries_.size() > capacity_ || cachedBytes_ > byteBudget_)) {
+        Erase(std::prev(entries_.end()));
         ++stats_.evictions;
+    }
+}
+
+void TextRasterizer::EndFrame() {
+    const auto expired = [this](std::uint64_t frame) { return frame + kIdleFramesBeforeRelease < frame_; };
+    ++frame_;
+    while (!drawn_.empty() && expired(drawn_.back()->lastDrawn)) {
+        DropImage(*drawn_.back());
+        ++stats_.expiredImages;
+    }
+    while (!entries_.empty() && expired(entries_.back().lastUsed)) {
+        Erase(std::prev(entries_.end()));
+        ++stats_.expiredEntries;
     }
 }
 

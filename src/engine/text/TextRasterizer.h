@@ -7,9 +7,13 @@
 //   r.layout->CaretAt(byte) / OffsetAt(point)  // input fields
 //   text.Measure(request).preferredSize        // content-size fitters, layout groups
 //
-// Fonts are cached per (bold, pixel size); results per request, in an LRU of `capacity`
-// entries, so a text that is redrawn every frame costs one lookup. A font that cannot be opened
-// is logged once per file and size and gives empty results; nothing throws.
+// Fonts are cached per (bold, pixel size); results per request, in an LRU bounded by the bytes
+// its images and layouts hold (and by a count of entries), so a text that is redrawn every
+// frame costs one lookup and no screen whose texts fit the budget ever lays them out again.
+// EndFrame() drops images not drawn, and layouts not used, for kIdleFramesBeforeRelease frames,
+// oldest first and only as many as expired, so what left the screen goes in bounded time
+// without a sweep over the whole cache. A font that cannot be opened is logged once per file
+// and size and gives empty results; nothing throws.
 //
 // Main thread only: no locks, and SDL_ttf is not thread-safe either.
 
@@ -18,6 +22,7 @@
 #include <filesystem>
 #include <list>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/math/Vector.h"
@@ -39,7 +44,9 @@ struct TextRasterizerStats {
     std::uint64_t layouts = 0;         // requests laid out
     std::uint64_t cacheHits = 0;
     std::uint64_t cacheMisses = 0;
-    std::uint64_t evictions = 0;
+    std::uint64_t evictions = 0;       // entries dropped for the budget or the count
+    std::uint64_t expiredImages = 0;   // images dropped after going undrawn
+    std::uint64_t expiredEntries = 0;  // entries dropped after going unused
     std::uint64_t fontsOpened = 0;
 };
 
@@ -48,12 +55,16 @@ class GlyphCache;
 
 class TextRasterizer {
 public:
-    static constexpr std::size_t kDefaultCapacity = 256;  // cached results (LRU)
+    static constexpr std::size_t kDefaultCapacity = 16384;  // cached results (LRU)
+    // Bytes of images and layouts the cache may hold: several screens full of distinct texts.
+    static constexpr std::size_t kDefaultByteBudget = 64u * 1024u * 1024u;
+    // Frames an image may go undrawn, or an entry unused, before EndFrame drops it.
+    static constexpr std::uint64_t kIdleFramesBeforeRelease = 120;
     static constexpr const char* kDefaultRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* kDefaultBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
     // Initialises SDL_ttf (reference-counted, no video subsystem needed).
-    explicit TextRasterizer(std::size_t capacity = kDefaultCapacity);
+    explicit TextRasterizer(std::size_t capacity = kDefaultCapacity, std::size_t byteBudget = kDefaultByteBudget);
     ~TextRasterizer();
     TextRasterizer(const TextRasterizer&) = delete;
     TextRasterizer& operator=(const TextRasterizer&) = delete;
@@ -71,8 +82,16 @@ public:
     // Shrinks (evicting least recently used results) or grows the result cache; at least 1.
     void SetCapacity(std::size_t capacity);
     std::size_t Capacity() const { return capacity_; }
+    // Shrinks (evicting least recently used results) or grows the byte budget; at least 1.
+    void SetByteBudget(std::size_t bytes);
+    std::size_t ByteBudget() const { return byteBudget_; }
     std::size_t CachedCount() const { return entries_.size(); }
+    // Bytes the cached images and layouts hold now.
+    std::size_t CachedBytes() const { return cachedBytes_; }
     void ClearCache();
+
+    // Ends a drawn frame: what went unused for kIdleFramesBeforeRelease frames is dropped.
+    void EndFrame();
 
     const TextRasterizerStats& Stats() const { return stats_; }
 
@@ -84,15 +103,27 @@ private:
         Vec2 offset;
         Vec2 size;
         bool rasterised = false;
+        std::size_t bytes = 0;       // what the layout and the image hold
+        std::uint64_t lastUsed = 0;   // frame of the last Render or Measure
+        std::uint64_t lastDrawn = 0;  // frame of the last Render
+        std::optional<std::list<std::list<Entry>::iterator>::iterator> drawnPlace;  // in `drawn_`, while rasterised
     };
     using EntryList = std::list<Entry>;
+    using DrawnList = std::list<EntryList::iterator>;
 
     Entry& Lookup(const TextRequest& request);
     void Rasterise(Entry& entry);
-    void EvictOverCapacity();
+    void MarkDrawn(EntryList::iterator entry);
+    void DropImage(Entry& entry);
+    void Erase(EntryList::iterator entry);
+    void EvictOverBudget();
 
     std::size_t capacity_;
+    std::size_t byteBudget_;
+    std::size_t cachedBytes_ = 0;
+    std::uint64_t frame_ = 0;
     EntryList entries_;  // most recently used first
+    DrawnList drawn_;    // the rasterised entries, most recently drawn first
     std::unordered_map<TextRequest, EntryList::iterator, TextRequestHash> index_;
     std::unique_ptr<FontCache> fonts_;
     std::unique_ptr<GlyphCache> glyphs_;

@@ -9,6 +9,8 @@ Color Graphic::DrawColor(float groupAlpha) const {
     return {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a * groupAlpha};
 }
 
+CanvasRect Graphic::LocalBounds() const { return {view().RectMin(), view().RectMin() + view().RectSize()}; }
+
 void Graphic::Draw(Painter& painter, const DrawContext& context) {
     const Color color = DrawColor(context.alpha);
     if (color.a <= 0) return;

@@ -25,6 +25,9 @@ public:
     // The colour after tint and alpha groups, as drawn.
     Color DrawColor(float groupAlpha) const;
     void Draw(Painter& painter, const DrawContext& context);
+    // Where in its view's local space it draws: the view's rectangle unless it reaches beyond
+    // (a text that overflows its box). Drawing skips a graphic whose bounds cannot be seen.
+    virtual CanvasRect LocalBounds() const;
 
 protected:
     // Fills mesh_ (and, for parts that need no picture, solidMesh_) in local units and returns

@@ -4,10 +4,12 @@
 // do, so the painter uploads each picture once and reuses the texture every frame.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/CanvasRect.h"
 
 struct SDL_Surface;
 
@@ -26,16 +28,13 @@ struct TextureKey {
     bool operator==(const TextureKey&) const = default;
 };
 
-// A picture to draw with: its key and its pixels (read only when no texture exists yet).
+// A picture to draw with: its key and its pixels (read only when no texture exists yet). A
+// picture that can be freed while the painter still holds its texture (a text image the cache
+// dropped) names its owner, so the texture goes with it instead of waiting out its idle frames.
 struct TextureRef {
     TextureKey key;
     SDL_Surface* surface = nullptr;
-};
-
-// An axis-aligned rectangle in canvas units.
-struct CanvasRect {
-    Vec2 min;
-    Vec2 max;
+    std::weak_ptr<const void> owner;
 };
 
 class Painter {

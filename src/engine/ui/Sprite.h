@@ -42,7 +42,7 @@ public:
     int Height() const;
     SDL_Surface* Surface() const { return surface_; }
     std::uint64_t Id() const { return id_; }
-    TextureRef Texture() const { return {{TextureKey::Source::Sprite, id_}, surface_}; }
+    TextureRef Texture() const { return {{TextureKey::Source::Sprite, id_}, surface_, {}}; }
 
     Border border;
     // Pixels per canvas unit: a sprite drawn for a 2x screen sets 2 so its borders keep their size.

@@ -34,6 +34,9 @@ public:
 
     static TextRasterizer& Rasterizer();
 
+    // Its box and wherever its lines reach past it.
+    CanvasRect LocalBounds() const override;
+
 protected:
     const TextureRef* Build(Painter& painter, Color color) override;
 

@@ -3,6 +3,7 @@
 #include "app/globals/Globals.h"
 #include "app/persistence/LocalStorage.h"
 #include "engine/core/View.h"
+#include "local/decks/DeckProgress.h"
 #include "local/decks/ScreenMyDecks.h"
 #include "platform/core/Log.h"
 
@@ -18,6 +19,7 @@ void ItemDeck::Configure(const DeckInfo& info, ScreenMyDecks& screen) {
     screenMyDecks = &screen;
     deckInfo = info;
     currentDeckId = info.id;
+    ShowButtonInsteadOfProgress(true);
     if (Engine::Text* name = textDeckName.Get()) name->text = info.name;
     if (Engine::Text* amount = textAmountCards.Get()) amount->text = std::to_string(info.cardCount) + kCardsSuffix;
     deckStatus = {};
@@ -33,6 +35,16 @@ void ItemDeck::Configure(const DeckInfo& info, ScreenMyDecks& screen) {
     if (Engine::Image* background = imageBackground.Get()) {
         background->sprite = info.onlyVip ? spriteDeckPremium : spriteDeckNotPremium;
     }
+}
+
+void ItemDeck::ShowProgress(std::uint64_t received, std::uint64_t expected) {
+    ShowButtonInsteadOfProgress(false);
+    if (DeckProgress* progress = deckProgress.Get()) progress->Show(received, expected);
+}
+
+void ItemDeck::ShowButtonInsteadOfProgress(bool button) {
+    if (Engine::Button* jogar = btJogar.Get()) jogar->view().SetActive(button);
+    if (DeckProgress* progress = deckProgress.Get()) progress->view().SetActive(!button);
 }
 
 void ItemDeck::ShowButton(const char* caption, Engine::Color color, bool usable) {

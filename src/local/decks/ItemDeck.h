@@ -3,7 +3,9 @@
 // and one button whose use follows the deck's state: "Jogar" hands a stored deck on through the
 // deck screen, "Fazer Login" opens the login panel when the deck is missing and nobody is logged
 // in. A missing deck while someone is logged in has no action (its button is shown unusable).
+// Until its deck is settled the card shows the deck's progress in place of the button.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -19,6 +21,7 @@
 
 namespace Tavo::Ludara {
 
+class DeckProgress;
 class ScreenMyDecks;
 
 class ItemDeck : public Engine::Component {
@@ -42,14 +45,17 @@ public:
     Engine::Weak<Engine::Text> textAmountCards;
     Engine::Weak<Engine::Button> btJogar;
     Engine::Weak<Engine::Text> btJogarText;
+    Engine::Weak<DeckProgress> deckProgress;
 
     Engine::Weak<ScreenMyDecks> screenMyDecks;
     DeckInfo deckInfo;
     int currentDeckId = 0;
     DeckStatusType deckStatus{};
 
-    // Fills the card for a catalogue entry of that screen.
+    // Fills the card for a catalogue entry of that screen, its deck settled.
     void Configure(const DeckInfo& info, ScreenMyDecks& screen);
+    // Its deck is not settled yet: `received` of `expected` bytes (0: size not known).
+    void ShowProgress(std::uint64_t received, std::uint64_t expected);
     // The card's button.
     void OnClick();
     // The deck's file exists on the device.
@@ -60,6 +66,7 @@ protected:
 
 private:
     void ShowButton(const char* caption, Engine::Color color, bool usable);
+    void ShowButtonInsteadOfProgress(bool button);
 };
 
 } // namespace Tavo::Ludara

@@ -11,6 +11,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/widgets/Button.h"
+#include "local/decks/DeckProgress.h"
+#include "local/decks/DeckProgressTemplate.h"
 #include "local/decks/ItemDeck.h"
 #include "ui/Label.h"
 #include "ui/Palette.h"
@@ -113,6 +115,7 @@ void ItemDeckTemplate::Build(Engine::View& root) {
     item.textAmountCards = &Ui::Label(root, "textAmountCards", {0, -100}, {380, 44}, "",
                                       {.fontSize = 28, .wrap = false, .color = Palette::kMuted});
     MakeButton(root, item);
+    item.deckProgress = &DeckProgressTemplate::Build(root);
 }
 
 } // namespace Tavo::Ludara

@@ -9,11 +9,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/LinearLayoutGroup.h"
+#include "local/decks/DeckFiles.h"
 #include "local/decks/ItemDeck.h"
 #include "local/records/DeckInfoNrbf.h"
-#include "local/records/DeckNrbf.h"
 #include "local/records/DecksInfo.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
+#include "platform/core/WorkerThread.h"
 #include "platform/http/HttpClient.h"
 #include "platform/json/JsonMapping.h"
 
@@ -29,8 +31,9 @@ void LogError(std::string_view text) { Platform::Log::ScreenError("ScreenMyDecks
 // cancels the request, so a late answer never lands.
 class PendingGet {
 public:
-    PendingGet(HttpClient& client, std::string url) : client_(client), url_(url) {
-        id_ = client.Get(std::move(url), {}, [answer = answer_](HttpResponse response) { *answer = std::move(response); });
+    PendingGet(HttpClient& client, std::string url, Platform::Http::HttpOptions options) : client_(client), url_(url) {
+        id_ = client.Get(std::move(url), {}, [answer = answer_](HttpResponse response) { *answer = std::move(response); },
+                         std::nullopt, std::move(options));
     }
     ~PendingGet() {
         if (!Done()) client_.Cancel(id_);
@@ -65,14 +68,6 @@ std::optional<std::vector<DeckInfo>> ReadCatalogue(const PendingGet& get) {
     return std::move(catalogue->decks);
 }
 
-// A deck that does not carry the number it is listed and stored under would be played (or
-// found) as another deck.
-bool IsListedDeck(const Deck& deck, int id, std::string_view source) {
-    if (deck.id == id) return true;
-    LogError(std::string(source) + " holds the deck " + std::to_string(deck.id) + " instead of " + std::to_string(id));
-    return false;
-}
-
 // Hides the overlay when a run ends, also when it is stopped midway, unless a newer run owns it.
 class OverlayRelease {
 public:
@@ -88,14 +83,54 @@ private:
     int run_;
 };
 
+Platform::Http::HttpOptions TransferOptions(std::chrono::milliseconds total) {
+    const DeckTransferLimits& limits = ScreenMyDecks::transferLimits;
+    Platform::Http::HttpOptions options;
+    options.connectTimeout = limits.connect;
+    options.stallTimeout = limits.stall;
+    options.totalTimeout = total;
+    return options;
+}
+
+// A path in the data folder, resolved on the main thread for the worker.
+std::optional<std::filesystem::path> Resolved(const std::string& name) {
+    try {
+        return Kelto::LocalStorage::GetPersistentPath(name);
+    } catch (const Kelto::StorageError& error) {
+        LogError(error.what());
+        return std::nullopt;
+    }
+}
+
 } // namespace
+
+// Cancels the downloads still going when a run ends early (stopped, or its screen hidden), so
+// that they free their connections; the run's callbacks are already void by then.
+class ScreenMyDecks::RunTransfers {
+public:
+    explicit RunTransfers(ScreenMyDecks& screen) : screen_(screen) {}
+    ~RunTransfers() {
+        for (Slot& slot : screen_.slots_) {
+            if (slot.request != 0) screen_.http_->Cancel(slot.request);
+            slot.request = 0;
+        }
+    }
+    RunTransfers(const RunTransfers&) = delete;
+    RunTransfers& operator=(const RunTransfers&) = delete;
+
+private:
+    ScreenMyDecks& screen_;
+};
 
 ScreenMyDecks::ScreenMyDecks() = default;
 ScreenMyDecks::~ScreenMyDecks() = default;
 
 std::string ScreenMyDecks::DeckPath(int id) { return DECKS_FOLDER_NAME + std::to_string(id); }
 
-void ScreenMyDecks::Awake() { http_ = std::make_unique<HttpClient>(runtime().mainThread()); }
+void ScreenMyDecks::Awake() {
+    http_ = std::make_unique<HttpClient>(runtime().mainThread());
+    files_ = std::make_unique<Platform::WorkerThread>(runtime().mainThread());
+}
 
 void ScreenMyDecks::Start() { Init(); }
 
@@ -109,12 +144,15 @@ void ScreenMyDecks::Init() {
     catalogueRun_ = StartRoutine(CatalogueRoutine());
 }
 
+bool ScreenMyDecks::IsLoading() const { return catalogueRun_ && runtime().routines().IsRunning(catalogueRun_); }
+
 Engine::Routine ScreenMyDecks::CatalogueRoutine() {
-    WaitingOverlay::Shared().ShowWaitingAnim("");
-    const OverlayRelease release(runNumber_, runNumber_);
-    co_await FetchCatalogue();
+    {
+        WaitingOverlay::Shared().ShowWaitingAnim("");
+        const OverlayRelease release(runNumber_, runNumber_);
+        co_await FetchCatalogue();
+    }
     co_await LoadDecks();
-    RebuildList();
 }
 
 Engine::Routine ScreenMyDecks::FetchCatalogue() {
@@ -124,7 +162,8 @@ Engine::Routine ScreenMyDecks::FetchCatalogue() {
         LogError(error.what());
     }
     deckInfos.clear();
-    const PendingGet get(*http_, ClientSettings::Current().deckHostUrl + CATALOGUE_PATH);
+    const PendingGet get(*http_, ClientSettings::Current().deckHostUrl + CATALOGUE_PATH,
+                         TransferOptions(transferLimits.catalogueTotal));
     co_await Engine::WaitUntil([&get] { return get.Done(); });
     std::optional<std::vector<DeckInfo>> fetched = ReadCatalogue(get);
     if (!fetched) {
@@ -132,11 +171,18 @@ Engine::Routine ScreenMyDecks::FetchCatalogue() {
         co_return;
     }
     deckInfos = std::move(*fetched);
-    try {
-        Kelto::LocalStorage::Save(DECKSINFO_FILE_NAME, deckInfos);
-    } catch (const Kelto::StorageError& error) {
-        LogError(error.what());
-    }
+    StoreCatalogue();
+}
+
+void ScreenMyDecks::StoreCatalogue() {
+    const std::optional<std::filesystem::path> path = Resolved(DECKSINFO_FILE_NAME);
+    if (!path) return;
+    files_->Run([entries = deckInfos, path = *path] {
+        std::string error = DeckFiles::StoreCatalogue(entries, path);
+        return [error = std::move(error)] {
+            if (!error.empty()) LogError(error);
+        };
+    });
 }
 
 void ScreenMyDecks::UseStoredCatalogue() {
@@ -146,66 +192,116 @@ void ScreenMyDecks::UseStoredCatalogue() {
 
 Engine::Routine ScreenMyDecks::LoadDecks() {
     decks.clear();
-    for (std::size_t i = 0; i < deckInfos.size(); ++i) {
-        const DeckInfo entry = deckInfos[i];
-        if (auto stored = LoadStoredDeck(entry.id)) {
-            decks.push_back(std::move(*stored));
-            continue;
+    MakeCards();
+    // Callbacks of this run check its lifetime: a run stopped midway hears nothing more.
+    const Platform::Lifetime run;
+    const RunTransfers transfers(*this);
+    for (std::size_t i = 0; i < slots_.size(); ++i) ReadStored(i, run.Watch());
+    co_await Engine::WaitUntil([this] { return unsettled_ == 0; });
+    PlayableFirst();
+}
+
+void ScreenMyDecks::MakeCards() {
+    slots_.clear();
+    Engine::View* content = scrollviewContent.Get();
+    if (content != nullptr) {
+        for (std::size_t i = 0; i < content->ChildCount(); ++i) runtime().Destroy(content->GetChild(i));
+    }
+    for (const DeckInfo& entry : deckInfos) {
+        Slot slot{entry, {}, nullptr, 0, false};
+        Engine::View* view = content != nullptr ? runtime().templates().Create(itemDeckTemplate, content) : nullptr;
+        if (ItemDeck* card = view != nullptr ? view->GetComponent<ItemDeck>() : nullptr) {
+            card->Configure(entry, *this);
+            card->ShowProgress(0, 0);
+            slot.card = card;
         }
-        co_await DownloadDeck(entry);
+        slots_.push_back(std::move(slot));
+    }
+    unsettled_ = slots_.size();
+    if (Engine::Text* status = textStatus.Get()) status->text = deckInfos.empty() ? kTextNoDecks : "";
+    if (Engine::ScrollRect* scroll = scrollRect.Get()) scroll->SetHorizontalNormalizedPosition(0);
+}
+
+void ScreenMyDecks::ReadStored(std::size_t slot, const Platform::LifeWatch& run) {
+    const int id = slots_[slot].entry.id;
+    const std::optional<std::filesystem::path> path = Resolved(DeckPath(id));
+    if (!path) {
+        Download(slot, run);
+        return;
+    }
+    files_->Run([this, slot, run, id, path = *path] {
+        DeckRead read = DeckFiles::ReadStored(path, id);
+        return [this, slot, run, read = std::move(read)]() mutable {
+            if (!run.Alive()) return;
+            if (!read.error.empty()) LogError(read.error);
+            if (read.deck) Settle(slot, std::move(read.deck));
+            else Download(slot, run);
+        };
+    });
+}
+
+void ScreenMyDecks::Download(std::size_t slot, const Platform::LifeWatch& run) {
+    const int id = slots_[slot].entry.id;
+    std::string url = ClientSettings::Current().deckHostUrl + DeckPath(id);
+    Platform::Http::HttpOptions options = TransferOptions(transferLimits.deckTotal);
+    options.progress = std::make_shared<Platform::Http::TransferProgress>();
+    slots_[slot].progress = options.progress;
+    const auto arrived = [this, slot, run, id, url](HttpResponse response) {
+        slots_[slot].request = 0;
+        if (!response.Ok()) {
+            LogError("GET " + url + ": " + response.error);
+            Settle(slot, std::nullopt);
+            return;
+        }
+        const std::optional<std::filesystem::path> path = Resolved(DeckPath(id));
+        if (!path) {
+            Settle(slot, std::nullopt);
+            return;
+        }
+        files_->Run([this, slot, run, id, url, path = *path, body = std::move(response.body)] {
+            DeckRead read = DeckFiles::StoreDownloaded(body, id, url, path);
+            return [this, slot, run, read = std::move(read)]() mutable {
+                if (!run.Alive()) return;
+                if (!read.error.empty()) LogError(read.error);
+                Settle(slot, std::move(read.deck));
+            };
+        });
+    };
+    slots_[slot].request = http_->Get(std::move(url), {}, arrived, run, std::move(options));
+}
+
+void ScreenMyDecks::Settle(std::size_t slot, std::optional<Deck> deck) {
+    Slot& settled = slots_[slot];
+    settled.loaded = deck.has_value();
+    settled.progress.reset();
+    --unsettled_;
+    if (deck) decks.push_back(std::move(*deck));
+    if (ItemDeck* card = settled.card.Get()) card->Configure(settled.entry, *this);
+}
+
+void ScreenMyDecks::Update() {
+    for (const Slot& slot : slots_) {
+        ItemDeck* card = slot.progress ? slot.card.Get() : nullptr;
+        if (card != nullptr) card->ShowProgress(slot.progress->received.load(), slot.progress->expected.load());
     }
 }
 
-std::optional<Deck> ScreenMyDecks::LoadStoredDeck(int id) const {
-    const std::string path = DeckPath(id);
-    if (!Kelto::LocalStorage::Exists(path)) return std::nullopt;
-    std::optional<Deck> deck = Kelto::LocalStorage::Load<Deck>(path);
-    if (deck && IsListedDeck(*deck, id, path)) return deck;
-    // An unreadable file would pass for a stored deck forever; it goes, and the deck is fetched again.
-    Kelto::LocalStorage::DeleteFile(path);
-    return std::nullopt;
-}
-
-Engine::Routine ScreenMyDecks::DownloadDeck(DeckInfo entry) {
-    const std::string path = DeckPath(entry.id);
-    const PendingGet get(*http_, ClientSettings::Current().deckHostUrl + path);
-    co_await Engine::WaitUntil([&get] { return get.Done(); });
-    const HttpResponse& response = get.Response();
-    if (!response.Ok()) {
-        LogError("GET " + get.Url() + ": " + response.error);
-        co_return;
+// Playable cards first, each group in catalogue order; `decks` in catalogue order too.
+void ScreenMyDecks::PlayableFirst() {
+    std::stable_partition(slots_.begin(), slots_.end(), [](const Slot& slot) { return slot.loaded; });
+    deckInfos.clear();
+    std::vector<Deck> ordered;
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        deckInfos.push_back(slots_[i].entry);
+        if (ItemDeck* card = slots_[i].card.Get()) card->view().SetSiblingIndex(static_cast<int>(i));
+        if (const Deck* deck = slots_[i].loaded ? FindLoadedDeck(slots_[i].entry.id) : nullptr) ordered.push_back(*deck);
     }
-    Platform::Nrbf::Result<Deck> deck = Platform::Nrbf::Decode<Deck>(response.body);
-    if (!deck) {
-        LogError("the deck " + get.Url() + " could not be read: " + deck.Error());
-        co_return;
-    }
-    if (!IsListedDeck(deck.Value(), entry.id, get.Url())) co_return;
-    try {
-        Kelto::LocalStorage::Save(path, deck.Value());
-    } catch (const Kelto::StorageError& error) {
-        LogError(error.what());
-    }
-    decks.push_back(std::move(deck).Value());
+    decks = std::move(ordered);
 }
 
 const Deck* ScreenMyDecks::FindLoadedDeck(int id) const {
     const auto found = std::find_if(decks.begin(), decks.end(), [id](const Deck& deck) { return deck.id == id; });
     return found != decks.end() ? &*found : nullptr;
-}
-
-void ScreenMyDecks::RebuildList() {
-    Engine::View* content = scrollviewContent.Get();
-    if (content == nullptr) return;
-    for (std::size_t i = 0; i < content->ChildCount(); ++i) runtime().Destroy(content->GetChild(i));
-    std::stable_partition(deckInfos.begin(), deckInfos.end(),
-                          [this](const DeckInfo& entry) { return FindLoadedDeck(entry.id) != nullptr; });
-    for (const DeckInfo& entry : deckInfos) {
-        Engine::View* card = runtime().templates().Create(itemDeckTemplate, content);
-        if (ItemDeck* item = card != nullptr ? card->GetComponent<ItemDeck>() : nullptr) item->Configure(entry, *this);
-    }
-    if (Engine::Text* status = textStatus.Get()) status->text = deckInfos.empty() ? kTextNoDecks : "";
-    if (Engine::ScrollRect* scroll = scrollRect.Get()) scroll->SetHorizontalNormalizedPosition(0);
 }
 
 void ScreenMyDecks::LateUpdate() { CentreShortList(); }

@@ -6,10 +6,19 @@
 // regains focus; each run rebuilds `decks` and the list from scratch (a run still going is
 // stopped first, its downloads cancelled).
 //
+// Only the catalogue request sits under the waiting overlay. Its cards are made as soon as it is
+// in, each showing its deck's progress until the deck is read from the device or downloaded
+// (all downloads at once) or has failed; the playable cards move to the front once all are
+// settled. Every transfer gives up on a host that does not connect or sends nothing for a
+// while (transferLimits). Reading and storing decks runs on a worker thread whose results come
+// back through the main-thread queue.
+//
 // Choosing a deck: tapping a playable card raises `deckChosen` with that deck. The mode-choice
 // screen subscribes to it to take the deck as its `currentDeck` and show its players panel;
 // where nobody subscribes (the main menu's copy of this screen) the tap does nothing more.
 
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,12 +33,29 @@
 #include "local/records/Deck.h"
 #include "local/records/DeckInfo.h"
 #include "platform/core/Event.h"
+#include "platform/http/HttpRequest.h"
 
+namespace Platform {
+class LifeWatch;
+class WorkerThread;
+}
 namespace Platform::Http {
 class HttpClient;
 }
 
 namespace Tavo::Ludara {
+
+class ItemDeck;
+
+// How long the deck list's transfers may take.
+struct DeckTransferLimits {
+    std::chrono::milliseconds connect{10'000};
+    // Nothing received for this long ends a transfer, also before its answer begins.
+    std::chrono::seconds stall{15};
+    // The catalogue is small: it holds the waiting overlay up for at most this long.
+    std::chrono::milliseconds catalogueTotal{30'000};
+    std::chrono::milliseconds deckTotal{600'000};
+};
 
 class ScreenMyDecks : public Engine::Component {
 public:
@@ -43,6 +69,8 @@ public:
     static constexpr float kListEdge = 24;
     static constexpr float kArrowSeconds = 0.3f;
     static constexpr const char* kTextNoDecks = "NENHUM BARALHO DISPONÍVEL";
+    // The limits of every screen's transfers; tests shorten them.
+    static inline DeckTransferLimits transferLimits{};
 
     // Set in the template.
     std::string itemDeckTemplate = ItemDeckTemplate::kName;
@@ -53,7 +81,7 @@ public:
     // The login panel embedded in the screen; set by the login screen's builder once that exists.
     Engine::Weak<Engine::View> loginPanel;
 
-    // The decks loaded by the last run, in catalogue order.
+    // The decks loaded by the last run: in arrival order while it goes, in catalogue order once it ends.
     std::vector<Tavo::Ludara::Deck> decks;
     // The catalogue of the last run, playable entries first once the list is built.
     std::vector<DeckInfo> deckInfos;
@@ -77,24 +105,43 @@ public:
     void ShowLoginPanel();
     // The first loaded deck with that number, or null.
     const Tavo::Ludara::Deck* FindLoadedDeck(int id) const;
+    // A run is going: its catalogue, or decks still being read or downloaded.
+    bool IsLoading() const;
 
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void LateUpdate() override;
     void OnApplicationFocus(bool hasFocus) override;
 
 private:
+    // One catalogue entry of the run and what became of its deck.
+    struct Slot {
+        DeckInfo entry;
+        Engine::Weak<ItemDeck> card;
+        std::shared_ptr<Platform::Http::TransferProgress> progress;  // while downloading
+        Platform::Http::RequestId request = 0;                        // while downloading
+        bool loaded = false;
+    };
+    class RunTransfers;
+
     Engine::Routine CatalogueRoutine();
     Engine::Routine FetchCatalogue();
     Engine::Routine LoadDecks();
-    Engine::Routine DownloadDeck(DeckInfo entry);
+    void StoreCatalogue();
     void UseStoredCatalogue();
-    std::optional<Tavo::Ludara::Deck> LoadStoredDeck(int id) const;
-    void RebuildList();
+    void MakeCards();
+    void ReadStored(std::size_t slot, const Platform::LifeWatch& run);
+    void Download(std::size_t slot, const Platform::LifeWatch& run);
+    void Settle(std::size_t slot, std::optional<Tavo::Ludara::Deck> deck);
+    void PlayableFirst();
     void CentreShortList();
 
     std::unique_ptr<Platform::Http::HttpClient> http_;
+    std::unique_ptr<Platform::WorkerThread> files_;
+    std::vector<Slot> slots_;
+    std::size_t unsettled_ = 0;
     Engine::RoutineHandle catalogueRun_;
     // Counts the runs, so that a run stopped late cannot hide the overlay of the run after it.
     int runNumber_ = 0;

@@ -70,7 +70,8 @@ std::string FindRequestProblem(const HttpRequest& request) {
     if (request.method == HttpMethod::Get && !request.body.empty()) {
         return "a GET request carries no body";
     }
-    if (request.options.connectTimeout.count() <= 0 || request.options.totalTimeout.count() <= 0) {
+    if (request.options.connectTimeout.count() <= 0 || request.options.totalTimeout.count() <= 0 ||
+        request.options.stallTimeout.count() < 0) {
         return "time-outs must be positive";
     }
     if (request.options.maxBodyBytes == 0) {

@@ -3,9 +3,11 @@
 // connect and a total time-out and a ceiling on the answer's size, so that neither a silent nor a
 // hostile server can hold a request or the process's memory for ever.
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,12 +28,24 @@ inline constexpr long kMaxRedirects = 8;
 inline constexpr std::chrono::milliseconds kDefaultConnectTimeout{15'000};
 inline constexpr std::chrono::milliseconds kDefaultTotalTimeout{60'000};
 
+// How much of an answer has arrived, written by the worker as bytes come in and readable from
+// any thread (a progress bar reads it once a frame). `expected` is 0 until the size is known.
+struct TransferProgress {
+    std::atomic<std::uint64_t> received{0};
+    std::atomic<std::uint64_t> expected{0};
+};
+
 struct HttpOptions {
     std::chrono::milliseconds connectTimeout = kDefaultConnectTimeout;
     // From the start of the request to the last byte of the answer.
     std::chrono::milliseconds totalTimeout = kDefaultTotalTimeout;
+    // A transfer that receives nothing for this long fails as TimedOut, also while it waits for
+    // the answer to begin: a host that accepts and then stalls. Zero: no such limit.
+    std::chrono::seconds stallTimeout{0};
     // Lower it for small answers; values above kMaxBodyBytes are held to kMaxBodyBytes.
     std::size_t maxBodyBytes = kMaxBodyBytes;
+    // Where to report the answer's progress; none when nobody watches.
+    std::shared_ptr<TransferProgress> progress;
 };
 
 struct HttpRequest {

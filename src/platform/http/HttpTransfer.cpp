@@ -63,6 +63,16 @@ void HttpTransfer::SetOptions() {
     Set(easy_, CURLOPT_ERRORBUFFER, errorText_);
     Set(easy_, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
     Set(easy_, CURLOPT_WRITEDATA, static_cast<void*>(this));
+    if (request_.options.stallTimeout.count() > 0) {
+        // Less than a byte a second for that long counts as a stall.
+        Set(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Set(easy_, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request_.options.stallTimeout.count()));
+    }
+    if (request_.options.progress) {
+        Set(easy_, CURLOPT_XFERINFOFUNCTION, &HttpTransfer::OnProgress);
+        Set(easy_, CURLOPT_XFERINFODATA, static_cast<void*>(this));
+        Set(easy_, CURLOPT_NOPROGRESS, 0L);
+    }
     if (request_.method == HttpMethod::Post) {
         Set(easy_, CURLOPT_POST, 1L);
         Set(easy_, CURLOPT_POSTFIELDS, request_.body.data());
@@ -94,6 +104,13 @@ std::size_t HttpTransfer::OnBody(char* data, std::size_t size, std::size_t count
     }
     transfer.received_.insert(transfer.received_.end(), data, data + bytes);
     return bytes;
+}
+
+int HttpTransfer::OnProgress(void* self, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t) {
+    TransferProgress& progress = *static_cast<HttpTransfer*>(self)->request_.options.progress;
+    progress.expected.store(static_cast<std::uint64_t>(std::max<curl_off_t>(expected, 0)), std::memory_order_relaxed);
+    progress.received.store(static_cast<std::uint64_t>(std::max<curl_off_t>(received, 0)), std::memory_order_relaxed);
+    return 0;  // go on
 }
 
 HttpResponse HttpTransfer::Failed(HttpFailure failure, std::string error) {

@@ -29,6 +29,7 @@ public:
 
 private:
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
+    static int OnProgress(void* self, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t);
     void SetOptions();
     void SetHeaders();
     HttpResponse Failed(HttpFailure failure, std::string error);

@@ -21,6 +21,9 @@ CURLM* CreateMulti() {
     if (multi == nullptr) {
         throw std::runtime_error("libcurl could not create a multi handle");
     }
+    // Beyond this, transfers to one host wait for a connection of their own and then reuse it,
+    // instead of opening hundreds at once that the host would answer one pool thread at a time.
+    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, HttpWorker::kMaxHostConnections);
     return multi;
 }
 

@@ -24,6 +24,9 @@ namespace Platform::Http {
 
 class HttpWorker {
 public:
+    // Connections open to one host at a time, as a browser keeps them.
+    static constexpr long kMaxHostConnections = 6;
+
     using Finished = std::function<void(RequestId, HttpResponse)>;
 
     explicit HttpWorker(Finished finished);

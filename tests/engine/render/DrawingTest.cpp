@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ostream>
+#include <string>
 
 #include "engine/render/PresentationFixture.h"
 #include "engine/render/Screen.h"
@@ -221,6 +223,71 @@ TEST_F(DrawingTest, ThePainterReleasesTexturesNoLongerDrawn) {
     Frame(static_cast<int>(Engine::SdlPainter::kIdleFramesBeforeRelease) + 2);
     EXPECT_EQ(presenter.painter().cachedTextures(), cached - 1);
 }
+
+TEST_F(DrawingTest, ATextureGoesWithItsTextImage) {
+    View& label = MakeView("label");
+    label.sizeDelta = {400, 60};
+    auto& text = label.AddComponent<Engine::Text>();
+    text.text = "antes";
+    Frame();
+    const std::size_t cached = presenter.painter().cachedTextures();
+    text.text = "depois";
+    Frame();
+    ASSERT_EQ(presenter.painter().cachedTextures(), cached + 1);
+    Engine::Text::Rasterizer().ClearCache();  // as when the cache drops the old picture
+    Frame();
+    EXPECT_EQ(presenter.painter().cachedTextures(), cached) << "the old picture's texture does not wait out its idle frames";
+}
+
+struct CullCase {
+    const char* name;
+    Vec2 centre;        // of the text's box, in the parent's space
+    bool insideMask;    // a child of a 400×200 mask at the centre of the screen
+    Vec2 maskCentre;
+    bool drawn;
+};
+
+void PrintTo(const CullCase& c, std::ostream* out) { *out << c.name; }
+
+class Culling : public DrawingTest, public ::testing::WithParamInterface<CullCase> {};
+
+// Culling by box tests must never hide what a person would see, nor draw what nobody can.
+TEST_P(Culling, OnlyTextsThatCanBeSeenAreRasterised) {
+    const CullCase& c = GetParam();
+    View* parent = nullptr;
+    if (c.insideMask) {
+        parent = &MakeView("viewport");
+        parent->anchoredPosition = c.maskCentre;
+        parent->sizeDelta = {400, 200};
+        parent->AddComponent<Engine::RectMask>();
+    }
+    View& label = MakeView("label", parent);
+    label.anchoredPosition = c.centre;
+    label.sizeDelta = {100, 40};
+    auto& text = label.AddComponent<Engine::Text>();
+    text.text = std::string("Cartão ") + c.name;  // a request no other test makes
+    text.wrap = false;
+    text.fontSize = 30;
+    text.alignV = Engine::TextAlignV::Middle;
+    const auto before = Engine::Text::Rasterizer().Stats().rasterisations;
+    Frame(2);
+    EXPECT_EQ(Engine::Text::Rasterizer().Stats().rasterisations - before, c.drawn ? 1u : 0u);
+    if (c.drawn) EXPECT_GT(InkBox().w, 0);
+    else EXPECT_EQ(InkBox().w, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Culling,
+    ::testing::Values(CullCase{"OnScreen", {0, 0}, false, {}, true},
+                      CullCase{"OffTheRight", {1100, 0}, false, {}, false},
+                      CullCase{"OffTheTop", {0, 700}, false, {}, false},
+                      CullCase{"HalfOnScreen", {990, 0}, false, {}, true},
+                      // The box lies off the screen but its unwrapped line runs onto it.
+                      CullCase{"OverflowingOntoTheScreen", {-1030, 0}, false, {}, true},
+                      CullCase{"InsideItsMask", {0, 0}, true, {}, true},
+                      CullCase{"PastItsMask", {400, 0}, true, {}, false},
+                      CullCase{"MaskOffTheScreen", {0, 0}, true, {0, 800}, false}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(DrawingTest, TheCanvasFollowsTheFrameSize) {
     Frame();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/text/TextFixture.h"
@@ -265,6 +266,55 @@ TEST(TextCache, EvictedImageStaysValidForItsHolder) {
     text.Render(request);
     ASSERT_NE(held.image, nullptr);
     EXPECT_GT(OpaqueInk(*held.image).count, 0);
+}
+
+Engine::TextRequest Named(std::string value) {
+    Engine::TextRequest r;
+    r.text = std::move(value);
+    r.fontSize = 24;
+    return r;
+}
+
+TEST(TextCache, StaysWithinItsByteBudgetAndKeepsWhatFits) {
+    Engine::TextRasterizer text;
+    text.Render(Named("Medida"));
+    const std::size_t oneText = text.CachedBytes();
+    ASSERT_GT(oneText, 0u);
+    text.SetByteBudget(oneText * 100);
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 30; ++i) text.Render(Named("Texto " + std::to_string(i)));
+    }
+    EXPECT_EQ(text.Stats().rasterisations, 31u) << "thirty texts that fit are drawn once each";
+    for (int i = 0; i < 200; ++i) text.Render(Named("Outro " + std::to_string(i)));
+    EXPECT_LE(text.CachedBytes(), text.ByteBudget());
+    EXPECT_GT(text.Stats().evictions, 0u);
+}
+
+TEST(TextCache, WhatGoesUndrawnIsDroppedAfterItsIdleFrames) {
+    Engine::TextRasterizer text;
+    const Engine::TextRequest shown = Named("Na tela");
+    const Engine::TextRequest measured = Named("Medido");
+    const Engine::TextRequest left = Named("Saiu");
+    text.Render(measured);
+    text.Render(left);
+    const std::size_t withImages = text.CachedBytes();
+    for (std::uint64_t frame = 0; frame <= Engine::TextRasterizer::kIdleFramesBeforeRelease + 1; ++frame) {
+        text.Render(shown);
+        text.Measure(measured);  // a layout group still measures it, nobody draws it
+        text.EndFrame();
+    }
+    EXPECT_EQ(text.CachedCount(), 2u) << "the text that left the screen is gone";
+    EXPECT_EQ(text.Stats().expiredEntries, 1u);
+    EXPECT_EQ(text.Stats().expiredImages, 2u) << "the measured text kept its layout, not its image";
+    EXPECT_LT(text.CachedBytes(), withImages);
+    const auto layouts = text.Stats().layouts;
+    const auto rasterised = text.Stats().rasterisations;
+    text.Measure(measured);
+    text.Render(shown);
+    EXPECT_EQ(text.Stats().layouts, layouts);
+    EXPECT_EQ(text.Stats().rasterisations, rasterised);
+    text.Render(measured);
+    EXPECT_EQ(text.Stats().rasterisations, rasterised + 1) << "drawn again, its image is made again";
 }
 
 class TextFontFailure : public TextTest {

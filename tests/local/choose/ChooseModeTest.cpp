@@ -3,16 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/persistence/LocalStorage.h"
 #include "app/popups/PopupMessage.h"
 #include "app/version/VersionController.h"
+#include "app/waiting/WaitingOverlay.h"
 #include "engine/render/Application.h"
 #include "engine/widgets/Button.h"
 #include "local/choose/ChooseModeFixture.h"
@@ -54,6 +61,53 @@ TEST_F(ChooseModeTest, TheLocalModeShowsTheDeckListAndBackShowsTheModesAgain) {
     EXPECT_TRUE(Active(mode.btOnline));
     EXPECT_FALSE(decks.activeInHierarchy());
     EXPECT_TRUE(scenesBuilt.empty());
+}
+
+// A port whose connections the system completes and nobody ever answers: a stalled deck host.
+class SilentPort {
+public:
+    SilentPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(socket_, 16) != 0 ||
+            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            throw std::runtime_error("could not listen on a loopback port");
+        }
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentPort() { ::close(socket_); }
+    SilentPort(const SilentPort&) = delete;
+    SilentPort& operator=(const SilentPort&) = delete;
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+private:
+    int socket_;
+    int port_ = 0;
+};
+
+// The waiting overlay blocks the back button; a host that stalls must not keep it for long.
+TEST_F(ChooseModeTest, BackWorksSoonAfterTheDeckHostStalls) {
+    SilentPort silent;
+    Tavo::Ludara::ClientSettings stalled = settings;
+    stalled.deckHostUrl = silent.Url();
+    UseSettings(stalled);
+    ScreenMyDecks::transferLimits.stall = std::chrono::seconds(1);
+    ChooseMode& mode = OpenScene();
+    TapNamed("btLocal");
+    Engine::View& decks = mode.screenMyDecks->view();
+    ASSERT_TRUE(Tavo::Ludara::WaitingOverlay::Shared().IsShown());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);  // well inside the 30 s total
+    while (Tavo::Ludara::WaitingOverlay::Shared().IsShown() && std::chrono::steady_clock::now() < deadline) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ScreenMyDecks::transferLimits = {};
+    ASSERT_FALSE(Tavo::Ludara::WaitingOverlay::Shared().IsShown());
+    TapNamed("OnClickBack", &decks);
+    EXPECT_TRUE(Active(mode.btLocal));
+    EXPECT_FALSE(decks.activeInHierarchy());
 }
 
 TEST_F(ChooseModeTest, TheOnlineModeOpensTheLoginScene) {

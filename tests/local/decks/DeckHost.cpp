@@ -25,6 +25,12 @@ DeckHost::DeckHost() : server_(std::make_unique<httplib::Server>()) {
         std::lock_guard lock(mutex_);
         ++requests_[request.path];
     });
+    server_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
+        std::unique_lock lock(mutex_);
+        if (!stalled_.contains(request.path)) return httplib::Server::HandlerResponse::Unhandled;
+        released_.wait(lock, [this] { return closing_; });
+        return httplib::Server::HandlerResponse::Handled;
+    });
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("the deck host could not bind a loopback port");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
@@ -32,6 +38,11 @@ DeckHost::DeckHost() : server_(std::make_unique<httplib::Server>()) {
 }
 
 DeckHost::~DeckHost() {
+    {
+        std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    released_.notify_all();
     server_->stop();
     thread_.join();
 }
@@ -61,6 +72,11 @@ int DeckHost::RequestsFor(const std::string& path) const {
     std::lock_guard lock(mutex_);
     const auto found = requests_.find("/" + path);
     return found != requests_.end() ? found->second : 0;
+}
+
+void DeckHost::Stall(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    stalled_.insert("/" + path);
 }
 
 NoHost::NoHost() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {

@@ -3,10 +3,12 @@
 // does: the catalogue at decks/info and one deck file per number under decks/. Tests write the
 // files (decks through the real codec) and count the requests per path.
 
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <span>
 #include <string>
 #include <thread>
@@ -38,6 +40,8 @@ public:
     void WriteFile(const std::string& path, const std::string& text);
     void RemoveFile(const std::string& path);
     int RequestsFor(const std::string& path) const;
+    // Requests for `path` are taken and never answered (until the host goes): a stalled host.
+    void Stall(const std::string& path);
 
 private:
     TestSupport::ScratchFolder folder_;
@@ -46,6 +50,9 @@ private:
     std::thread thread_;
     mutable std::mutex mutex_;
     std::map<std::string, int> requests_;
+    std::set<std::string> stalled_;
+    bool closing_ = false;
+    std::condition_variable released_;
 };
 
 // A loopback address where nothing listens: connecting is refused at once, as with no network.

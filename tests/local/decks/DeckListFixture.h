@@ -80,14 +80,15 @@ public:
 
     static bool OverlayShown() { return WaitingOverlay::Shared().IsShown(); }
 
-    // Runs frames until the overlay of the run has gone.
+    bool Loading() const { return OverlayShown() || (screen != nullptr && screen->IsLoading()); }
+    // Runs frames until the run has ended: its overlay gone, every deck settled.
     void FinishRun() {
         const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (OverlayShown() && std::chrono::steady_clock::now() < deadline) {
+        while (Loading() && std::chrono::steady_clock::now() < deadline) {
             Frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        ASSERT_FALSE(OverlayShown()) << "the catalogue run did not end";
+        ASSERT_FALSE(Loading()) << "the catalogue run did not end";
         Frame();
     }
     ScreenMyDecks& OpenAndFinish() {

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "app/persistence/LocalStorage.h"
 #include "engine/tween/Tweens.h"
+#include "local/decks/DeckProgress.h"
 #include "local/decks/DeckListFixture.h"
 #include "local/records/DeckInfoNrbf.h"
 #include "local/records/DeckNrbf.h"
@@ -285,6 +288,79 @@ TEST_F(ScreenMyDecksTest, TappingFazerLoginOpensTheLoginPanelWhereThereIsOne) {
     screen->OnClickAlphaLogin();
     EXPECT_FALSE(panel.activeSelf());
     EXPECT_TRUE(chosen.empty());
+}
+
+// Hosts that take a request and never answer, with the time-outs short enough for a test.
+class StalledHostTest : public ScreenMyDecksTest {
+public:
+    StalledHostTest() {
+        ScreenMyDecks::transferLimits.stall = std::chrono::seconds(1);
+        ScreenMyDecks::transferLimits.deckTotal = std::chrono::seconds(20);
+    }
+    ~StalledHostTest() override { ScreenMyDecks::transferLimits = {}; }
+
+    // Frames until `done` holds; false when the patience ran out first.
+    bool FramesUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    ItemDeck* CardOf(int id) const {
+        for (ItemDeck* card : Cards()) {
+            if (card->currentDeckId == id) return card;
+        }
+        return nullptr;
+    }
+};
+
+// The catalogue's stall, not its total time-out (30 s), ends the wait, and what is stored is offered.
+TEST_F(StalledHostTest, AStalledCatalogueHoldsTheOverlayOnlyUntilItIsGivenUp) {
+    PublishAll({kAnos, kCidades});
+    OpenAndFinish();
+    host.Stall("decks/info");
+    const auto start = std::chrono::steady_clock::now();
+    Open();
+    EXPECT_TRUE(OverlayShown());
+    ASSERT_TRUE(FramesUntil([this] { return !OverlayShown(); }));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, ScreenMyDecks::transferLimits.catalogueTotal);
+    FinishRun();
+    EXPECT_EQ(ListedIds(), (std::vector<int>{1, 2}));
+    ExpectAllPlayable();
+    EXPECT_EQ(log.Count(LogLevel::Error, "decks/info"), 1);
+    std::vector<Deck> chosen;
+    screen->deckChosen.Subscribe([&](const Deck& deck) { chosen.push_back(deck); });
+    Tap(Cards()[1]->btJogar->view());
+    EXPECT_EQ(chosen, std::vector<Deck>{kCidades});
+}
+
+TEST_F(StalledHostTest, ADeckThatStallsHoldsUpNeitherTheListNorTheOtherDecks) {
+    PublishAll({kAnos, kCidades, kFamosos});
+    host.Stall("decks/2");
+    Open();
+    ASSERT_TRUE(FramesUntil([this] { return !OverlayShown(); }));
+    ASSERT_TRUE(FramesUntil([this] { return screen->FindLoadedDeck(1) != nullptr && screen->FindLoadedDeck(3) != nullptr; }));
+    ASSERT_TRUE(screen->IsLoading()) << "deck 2 is still on its way";
+    EXPECT_EQ(ListedIds(), (std::vector<int>{1, 2, 3})) << "every card is there from the start, in catalogue order";
+    const ItemDeck& waiting = *CardOf(2);
+    EXPECT_TRUE(waiting.deckProgress->view().activeInHierarchy());
+    EXPECT_FALSE(waiting.btJogar->view().activeInHierarchy());
+    EXPECT_EQ(waiting.deckProgress->textProgress->text, Tavo::Ludara::DeckProgress::kTextWaiting);
+    EXPECT_FALSE(CardOf(3)->deckProgress->view().activeInHierarchy());
+    std::vector<Deck> chosen;
+    screen->deckChosen.Subscribe([&](const Deck& deck) { chosen.push_back(deck); });
+    Tap(CardOf(3)->btJogar->view());
+    EXPECT_EQ(chosen, std::vector<Deck>{kFamosos}) << "a deck that is in can be played at once";
+
+    FinishRun();
+    EXPECT_EQ(ListedIds(), (std::vector<int>{1, 3, 2}));
+    EXPECT_EQ(LoadedIds(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(log.Count(LogLevel::Error, "decks/2"), 1);
+    EXPECT_EQ(CardOf(2)->deckStatus, ItemDeck::DeckStatusType::Logar);
+    EXPECT_FALSE(CardOf(2)->deckProgress->view().activeInHierarchy());
+    EXPECT_FALSE(std::filesystem::exists(Stored("decks/2")));
 }
 
 class ArrowTest : public ScreenMyDecksTest {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -82,6 +83,13 @@ HttpOptions WithTotalTimeout(int milliseconds) {
     return options;
 }
 
+// Long enough a total that only the stall can end the request.
+HttpOptions WithStallTimeout(int seconds) {
+    HttpOptions options = WithTotalTimeout(30'000);
+    options.stallTimeout = std::chrono::seconds(seconds);
+    return options;
+}
+
 std::string RefusedUrl(const HttpTestServer&, int port) {
     return "http://127.0.0.1:" + std::to_string(port) + "/text";
 }
@@ -97,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ConnectionRefused", RefusedUrl, {}, HttpFailure::Network, 0, ""},
         FailureCase{"SilentServerTimesOut", [](auto& s, int) { return s.Url("/gate"); },
                     WithTotalTimeout(300), HttpFailure::TimedOut, 0, ""},
+        FailureCase{"StalledServerIsGivenUp", [](auto& s, int) { return s.Url("/gate"); },
+                    WithStallTimeout(1), HttpFailure::TimedOut, 0, ""},
         FailureCase{"RedirectLoopStops", [](auto& s, int) { return s.Url("/loop"); }, {},
                     HttpFailure::Network, 302, ""},
         FailureCase{"RedirectToFileRefused", [](auto& s, int) { return s.Url("/to-file"); }, {},
@@ -156,6 +166,17 @@ TEST_F(HttpClientTest, LargeBodyArrivesByteExact) {
         const HttpResponse response = Fetch(server.Url(path));
         EXPECT_TRUE(response.Ok()) << path << ": " << response.error;
         EXPECT_TRUE(response.body == expected) << path << ": " << response.body.size() << " bytes";
+    }
+}
+
+TEST_F(HttpClientTest, ProgressCountsTheBytesAsTheyArrive) {
+    for (const auto& [path, expectedSize] : {std::pair{"/large", Testing::kLargeBodyBytes}, std::pair{"/large-chunked", std::size_t{0}}}) {
+        HttpOptions options;
+        options.progress = std::make_shared<Platform::Http::TransferProgress>();
+        const HttpResponse response = Fetch(server.Url(path), options);
+        EXPECT_TRUE(response.Ok()) << path << ": " << response.error;
+        EXPECT_EQ(options.progress->received.load(), Testing::kLargeBodyBytes) << path;
+        EXPECT_EQ(options.progress->expected.load(), expectedSize) << path << ": known only with a length";
     }
 }
 

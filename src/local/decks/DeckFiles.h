@@ -1,0 +1,36 @@
+#pragma once
+// The deck list's file work, done on its worker thread so that no frame waits for a disk:
+// reading a stored deck, checking and storing a downloaded one (the write ends with its flush),
+// storing the catalogue. Paths are resolved on the main thread beforehand; nothing here logs or
+// touches shared state, so a result carries its error text for the main thread to log.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "local/records/Deck.h"
+#include "local/records/DeckInfo.h"
+
+namespace Tavo::Ludara {
+
+struct DeckRead {
+    std::optional<Deck> deck;  // none: missing, unreadable or refused
+    std::string error;         // why, when there is something to say
+};
+
+class DeckFiles {
+public:
+    // The deck stored at `path`, listed as `id`. A missing file is no error; a file that does not
+    // read as that deck is deleted (it would pass for a stored deck forever) and reported.
+    static DeckRead ReadStored(const std::filesystem::path& path, int id);
+    // A downloaded deck file (from `url`, listed as `id`): read, checked and stored at `path`. A
+    // deck that reads but cannot be stored is still handed back, with the error.
+    static DeckRead StoreDownloaded(const std::vector<std::uint8_t>& body, int id, const std::string& url,
+                                    const std::filesystem::path& path);
+    // The catalogue stored at `path`; the error text, or "" when it was written.
+    static std::string StoreCatalogue(const std::vector<DeckInfo>& entries, const std::filesystem::path& path);
+};
+
+} // namespace Tavo::Ludara
