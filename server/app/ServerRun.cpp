@@ -7,14 +7,20 @@
 #include "server/app/StopSignals.h"
 #include "server/decks/DeckHost.h"
 #include "server/decks/ServedFolder.h"
+#include "server/game/GameServer.h"
+#include "server/game/LudaraZones.h"
 #include "server/http/HttpService.h"
 
 namespace Tavo::Ludara::Server {
 namespace {
 
-std::string BaseUrl(const std::string& host, std::uint16_t port) {
+std::string HostPort(const std::string& host, std::uint16_t port) {
     const bool ipv6 = host.find(':') != std::string::npos;
-    return "http://" + (ipv6 ? "[" + host + "]" : host) + ":" + std::to_string(port) + "/";
+    return (ipv6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
+}
+
+std::string BaseUrl(const std::string& host, std::uint16_t port) {
+    return "http://" + HostPort(host, port) + "/";
 }
 
 const char* SignalName(int signal) { return signal == SIGINT ? "SIGINT" : "SIGTERM"; }
@@ -45,10 +51,20 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
         err << "ludara-server: " << error << '\n';
         return 1;
     }
+    GameServerOptions gameOptions;
+    gameOptions.maxSessions = options.maxSessions;
+    GameServer game(LudaraZones(RefuseEveryLogin()), gameOptions);
+    if (!game.Bind(options.game.host, options.game.port, error)) {
+        err << "ludara-server: " << error << '\n';
+        return 1;
+    }
     http.Start();
+    game.Start();
     const std::string url = BaseUrl(options.http.host, http.Port());
-    out << "ludara-server listening on " << url << " serving " << decksRoot << std::endl;
-    Platform::Log::Info("listening on " + url + ", deck host serving " + decksRoot);
+    const std::string gameAddress = HostPort(options.game.host, game.Port());
+    out << "ludara-server listening on " << url << " serving " << decksRoot << '\n'
+        << "ludara-server game server listening on " << gameAddress << std::endl;
+    Platform::Log::Info("listening on " + url + ", deck host serving " + decksRoot + "; game server on " + gameAddress);
 
     const int signal = signals.Wait([&http] { return http.Running(); });
     if (signal == 0) {
@@ -56,6 +72,7 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
         return 1;
     }
     Platform::Log::Info(std::string("stopping on ") + SignalName(signal));
+    game.Stop();
     http.Stop();
     return 0;
 }

@@ -18,6 +18,18 @@ TEST(ServerOptionsTest, DefaultsServeDecksOnTheClientsDefaultAddress) {
     EXPECT_EQ(options.decksFolder, "decks");
     EXPECT_FALSE(options.logFile);
     EXPECT_FALSE(options.showHelp);
+    EXPECT_EQ(options.game.host, "127.0.0.1");
+    EXPECT_EQ(options.game.port, 9933);
+    EXPECT_EQ(options.maxSessions, 50000u);
+}
+
+TEST(ServerOptionsTest, TheGameServerTakesItsAddressAndSessionCap) {
+    const auto parsed = Parse({"--game", "0.0.0.0:0", "--max-sessions=12"});
+    ASSERT_TRUE(std::holds_alternative<ServerOptions>(parsed)) << std::get<ServerUsageError>(parsed).message;
+    const auto& options = std::get<ServerOptions>(parsed);
+    EXPECT_EQ(options.game.host, "0.0.0.0");
+    EXPECT_EQ(options.game.port, 0);
+    EXPECT_EQ(options.maxSessions, 12u);
 }
 
 TEST(ServerOptionsTest, OptionsTakeTheirValuesSeparateOrAfterAnEqualsSign) {
@@ -62,6 +74,9 @@ TEST(ServerOptionsTest, MistakesAreUsageErrorsThatSayWhatIsWrong) {
         {{"--http", "127.0.0.1:80x"}, "80x"},
         {{"--http", "::1:8080"}, "::1:8080"},
         {{"--help=yes"}, "--help"},
+        {{"--game", "9933"}, "9933"},
+        {{"--max-sessions", "0"}, "--max-sessions"},
+        {{"--max-sessions", "many"}, "many"},
     };
     for (const auto& c : cases) {
         const ParsedServerOptions parsed = Parse(c.args);
@@ -73,9 +88,9 @@ TEST(ServerOptionsTest, MistakesAreUsageErrorsThatSayWhatIsWrong) {
 
 TEST(ServerOptionsTest, UsageStartsWithTheUsageLineAndExplainsEachOption) {
     const std::string usage = ServerUsage();
-    EXPECT_EQ(usage.rfind("usage: ludara-server [--http HOST:PORT] [--decks DIR] [--log FILE] [--help]\n", 0), 0u)
+    EXPECT_EQ(usage.rfind("usage: ludara-server [--http HOST:PORT] [--decks DIR] [--game HOST:PORT] [--max-sessions N] [--log FILE] [--help]\n", 0), 0u)
         << usage;
-    for (const char* line : {"\n  --http HOST:PORT ", "\n  --decks DIR ", "\n  --log FILE ", "\n  --help "}) {
+    for (const char* line : {"\n  --http HOST:PORT ", "\n  --decks DIR ", "\n  --game HOST:PORT ", "\n  --max-sessions N ", "\n  --log FILE ", "\n  --help "}) {
         EXPECT_NE(usage.find(line), std::string::npos) << line;
     }
 }

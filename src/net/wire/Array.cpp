@@ -1,0 +1,13 @@
+#include "net/wire/Array.h"
+
+#include "net/wire/Value.h"
+
+namespace Tavo::Wire {
+
+Array::Array(std::initializer_list<Value> values) : items_(values) {}
+
+void Array::Add(Value value) { items_.push_back(std::move(value)); }
+
+bool Array::operator==(const Array& other) const { return items_ == other.items_; }
+
+} // namespace Tavo::Wire
