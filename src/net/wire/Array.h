@@ -14,9 +14,10 @@ public:
     Array(std::initializer_list<Value> values);
 
     void Add(Value value);
-    std::size_t size() const { return items_.size(); }
-    bool empty() const { return items_.empty(); }
-    const Value& operator[](std::size_t index) const { return items_[index]; }
+    // Out of line: Value is incomplete here.
+    std::size_t size() const;
+    bool empty() const;
+    const Value& operator[](std::size_t index) const;
     std::vector<Value>::const_iterator begin() const { return items_.begin(); }
     std::vector<Value>::const_iterator end() const { return items_.end(); }
 
