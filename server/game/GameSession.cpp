@@ -164,16 +164,18 @@ void GameSession::CloseNow(const std::string& reason) {
     if (closed_) return;
     closed_ = true;
     if (!reason.empty()) Platform::Log::Info("[GameSession " + peer_ + "] closed: " + reason);
+    // The drop is queued before the socket closes, so whoever sees the close and then asks the
+    // zone finds the user gone.
+    if (zone_ != nullptr) {
+        Zone* zone = zone_;
+        net::post(zone->strand(), [zone, self = shared_from_this()] { zone->Drop(*self); });
+    }
     idle_.cancel();
     boost::system::error_code ignored;
     socket_.shutdown(net::ip::tcp::socket::shutdown_both, ignored);
     socket_.close(ignored);
     queue_.clear();
     queuedBytes_ = 0;
-    if (zone_ != nullptr) {
-        Zone* zone = zone_;
-        net::post(zone->strand(), [zone, self = shared_from_this()] { zone->Drop(*self); });
-    }
 }
 
 } // namespace Tavo::Ludara::Server
