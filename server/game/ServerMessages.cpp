@@ -3,16 +3,6 @@
 #include "net/wire/Value.h"
 
 namespace Tavo::Ludara::Server::ServerMessages {
-namespace {
-
-Wire::Array Names(const std::vector<std::string>& names) {
-    Wire::Array list;
-    for (const auto& name : names) list.Add(name);
-    return list;
-}
-
-} // namespace
-
 Wire::Object LoginOk(const std::string& zone, const Wire::User& user) {
     return {{"k", "loginOk"}, {"zone", zone}, {"user", user.ToObject()}};
 }
@@ -34,11 +24,11 @@ Wire::Object Enter(int room, const Wire::User& user) {
 Wire::Object Exit(int room, int user) { return {{"k", "exit"}, {"room", room}, {"user", user}}; }
 
 Wire::Object UserVars(int user, const Wire::Object& vars, const std::vector<std::string>& changed) {
-    return {{"k", "uvars"}, {"user", user}, {"vars", vars}, {"changed", Names(changed)}};
+    return {{"k", "uvars"}, {"user", user}, {"vars", vars}, {"changed", Wire::NameList(changed)}};
 }
 
 Wire::Object RoomVars(int room, const Wire::Object& vars, const std::vector<std::string>& changed) {
-    return {{"k", "rvars"}, {"room", room}, {"vars", vars}, {"changed", Names(changed)}};
+    return {{"k", "rvars"}, {"room", room}, {"vars", vars}, {"changed", Wire::NameList(changed)}};
 }
 
 Wire::Object Pub(int room, int sender, const std::string& text) {

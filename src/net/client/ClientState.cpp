@@ -9,12 +9,6 @@ ClientState::ProtocolError Malformed(const std::string& kind) {
     return {"a \"" + kind + "\" message with missing or mistyped keys"};
 }
 
-Wire::Array Names(const std::vector<std::string>& names) {
-    Wire::Array list;
-    for (const auto& name : names) list.Add(name);
-    return list;
-}
-
 // The user of an "exit" or a "pub" as far as the client knows it; an id alone otherwise.
 Wire::Object Describe(const Wire::User* user, int id) {
     return user != nullptr ? user->ToObject() : Wire::User{id, {}, {}}.ToObject();
@@ -122,7 +116,7 @@ ClientState::Outcome ClientState::UserVars(const Wire::Object& message) {
     }
     if (changed.empty()) changed = vars->Keys();
     return GameEvent{EventType::UserVariablesUpdate,
-                     {{"user", Describe(FindUser(*userId), *userId)}, {"changedVars", Names(changed)}}};
+                     {{"user", Describe(FindUser(*userId), *userId)}, {"changedVars", Wire::NameList(changed)}}};
 }
 
 ClientState::Outcome ClientState::RoomVars(const Wire::Object& message) {
@@ -131,7 +125,7 @@ ClientState::Outcome ClientState::RoomVars(const Wire::Object& message) {
     if (!roomId || !vars) return Malformed("rvars");
     std::vector<std::string> changed = vars->Keys();
     if (const auto room = rooms_.find(*roomId); room != rooms_.end()) changed = Wire::ApplyVariables(room->second.vars, *vars);
-    return GameEvent{EventType::RoomVariablesUpdate, {{"room", *roomId}, {"changedVars", Names(changed)}}};
+    return GameEvent{EventType::RoomVariablesUpdate, {{"room", *roomId}, {"changedVars", Wire::NameList(changed)}}};
 }
 
 ClientState::Outcome ClientState::Public(const Wire::Object& message) {

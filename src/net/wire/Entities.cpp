@@ -46,6 +46,12 @@ void Room::RemoveUser(int userId) {
     std::erase_if(users, [userId](const User& user) { return user.id == userId; });
 }
 
+Array NameList(const std::vector<std::string>& names) {
+    Array list;
+    for (const auto& name : names) list.Add(name);
+    return list;
+}
+
 std::vector<std::string> ApplyVariables(Object& vars, const Object& changes) {
     std::vector<std::string> changed;
     for (const auto& [name, value] : changes) {

@@ -34,6 +34,9 @@ struct Room {
     void RemoveUser(int userId);
 };
 
+// The "changed" list of a variables message.
+Array NameList(const std::vector<std::string>& names);
+
 // Applies a change table to vars (nil removes) and returns the names it touched, in key order.
 std::vector<std::string> ApplyVariables(Object& vars, const Object& changes);
 

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/automation/AutomatedRun.h"
 #include "engine/automation/CommandInbox.h"
 #include "engine/gallery/GalleryKit.h"
@@ -147,8 +149,15 @@ TEST_F(AutomationDriver, AFailureOrQuitEndsAScriptButNotASocketSession) {
     EXPECT_EQ(exitCode, 0);
 }
 
+// A folder of this test's own: cases run side by side, in this worktree and in others.
+std::filesystem::path ScratchFile(const std::string& name) {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::filesystem::temp_directory_path() /
+           ("ludara-driver-" + std::string(test->name()) + "-" + std::to_string(::getpid())) / name;
+}
+
 TEST_F(AutomationDriver, DumpWritesTheActiveTreeWithScreenRectangles) {
-    const auto path = std::filesystem::temp_directory_path() / "ludara-driver-test" / "tree.json";
+    const auto path = ScratchFile("tree.json");
     ASSERT_EQ(Run({"dump " + path.string()}), (Lines{"ok"}));
     std::ifstream file(path);
     const auto tree = nlohmann::json::parse(file);
@@ -170,7 +179,7 @@ TEST_F(AutomationDriver, DumpWritesTheActiveTreeWithScreenRectangles) {
 }
 
 TEST_F(AutomationDriver, ScreenshotSavesTheNextFrame) {
-    const auto path = std::filesystem::temp_directory_path() / "ludara-driver-test" / "frame.png";
+    const auto path = ScratchFile("frame.png");
     EXPECT_EQ(Run({"screenshot " + path.string()}), (Lines{"ok"}));
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
     std::filesystem::remove_all(path.parent_path());

@@ -90,11 +90,7 @@ TEST_F(GameClientTest, NothingOfADisconnectedConnectionIsDelivered) {
 
 TEST_F(GameClientTest, AFailedConnectionIsAConnectionEventWithoutSuccess) {
     auto client = MakeClient();
-    const std::uint16_t closedPort = [] {
-        boost::asio::io_context io;
-        boost::asio::ip::tcp::acceptor probe(io, {boost::asio::ip::address_v4::loopback(), 0});
-        return probe.local_endpoint().port();
-    }();
+    const std::uint16_t closedPort = NetTest::UnusedPort();
     client->Connect("127.0.0.1", closedPort);
     ASSERT_TRUE(PumpUntil(*client, [&] { return Has(EventType::Connection); }));
     EXPECT_EQ(Last(EventType::Connection)->params.GetBool("success"), false);

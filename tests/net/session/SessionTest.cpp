@@ -158,11 +158,7 @@ TEST_F(SessionTest, AStalledConnectionIsDetectedAfterAPingAndReplaced) {
 }
 
 TEST_F(SessionTest, WithTheServerUnreachableANewClientIsMadeEveryFiveSeconds) {
-    const std::uint16_t closedPort = [] {
-        boost::asio::io_context io;
-        boost::asio::ip::tcp::acceptor probe(io, {boost::asio::ip::address_v4::loopback(), 0});
-        return probe.local_endpoint().port();
-    }();
+    const std::uint16_t closedPort = NetTest::UnusedPort();
     auto& handler = SFSManager::CreateAndConnect<TestLudaraSFS>("Ludara", "127.0.0.1", closedPort, 8085, "Ludara");
     ASSERT_TRUE(FramesUntil([this] { return Count("Connection Failed") == 1; }));
     EXPECT_EQ(Count("Trying to reconnect"), 0u) << "a failed first connect is not retried";

@@ -49,6 +49,12 @@ Extension TestCommands() {
 
 } // namespace
 
+std::uint16_t UnusedPort() {
+    boost::asio::io_context io;
+    const boost::asio::ip::tcp::acceptor probe(io, {boost::asio::ip::address_v4::loopback(), 0});
+    return probe.local_endpoint().port();
+}
+
 TestGameServer::TestGameServer(GameServerOptions options) {
     auto zones = LudaraZones(CheckPassword);
     for (auto& zone : zones) zone.extension = TestCommands();

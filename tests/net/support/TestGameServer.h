@@ -13,6 +13,9 @@ namespace NetTest {
 
 inline constexpr const char* kPassword = "secret";
 
+// A loopback port that nothing listens on (it was free a moment ago): connections are refused.
+std::uint16_t UnusedPort();
+
 class TestGameServer {
 public:
     explicit TestGameServer(Tavo::Ludara::Server::GameServerOptions options = {});
