@@ -1,6 +1,7 @@
 #include "server/game/Zone.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "net/wire/Value.h"
 #include "platform/core/Log.h"
@@ -28,7 +29,13 @@ void Zone::Handle(const std::shared_ptr<GameSession>& session, ClientRequest req
 }
 
 void Zone::Login(const std::shared_ptr<GameSession>& session, const LoginFrame& login) {
-    auto answer = config_.login(LoginRequest{login.user, login.pass, login.params});
+    std::variant<LoginAccepted, LoginRefused> answer = LoginRefused{2, "the account check failed"};
+    try {
+        answer = config_.login(LoginRequest{login.user, login.pass, login.params});
+    } catch (const std::exception& error) {
+        // A fault of the check must not take the zone's thread down with it.
+        Platform::Log::Error("[Zone " + name() + "] the login check failed: " + error.what());
+    }
     if (const auto* refused = std::get_if<LoginRefused>(&answer)) {
         Platform::Log::Info("[Zone " + name() + "] login of \"" + login.user + "\" refused: " + refused->message);
         session->Send(MakeFrame(ServerMessages::LoginError(refused->code, refused->message)), true);
@@ -66,7 +73,11 @@ void Zone::RunExtension(UserState& user, const ExtFrame& request) {
         Platform::Log::Info("[Zone " + name() + "] unknown extension command \"" + request.cmd + "\"");
         return;
     }
-    handler->second(*this, ExtensionRequest{user.user.id, request.cmd, request.room, request.params});
+    try {
+        handler->second(*this, ExtensionRequest{user.user.id, request.cmd, request.room, request.params});
+    } catch (const std::exception& error) {
+        Platform::Log::Error("[Zone " + name() + "] \"" + request.cmd + "\" failed: " + error.what());
+    }
 }
 
 void Zone::Public(UserState& user, const PubFrame& request) {

@@ -13,6 +13,7 @@ using Tavo::Wire::Object;
 namespace {
 
 std::variant<LoginAccepted, LoginRefused> CheckPassword(const LoginRequest& request) {
+    if (request.user == "faulty") throw std::runtime_error("the account store is gone");
     if (request.pass != kPassword) return LoginRefused{7, "wrong password"};
     Object vars{{"avatar", 1}};
     if (const auto level = request.params.GetInt("level")) vars.Put("level", *level);
@@ -44,6 +45,7 @@ Extension TestCommands() {
     commands["echo"] = [](Zone& zone, const ExtensionRequest& request) {
         zone.SendExtension(request.userId, "echo", request.room, request.params);
     };
+    commands["fail"] = [](Zone&, const ExtensionRequest&) { throw std::runtime_error("a handler's fault"); };
     return commands;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The project's game server on a loopback port with the two zones of the game and test handlers
 // in place of the ones their features bring: a login hook that accepts the password "secret"
-// (any other is refused with code 7), and zone commands that put the sender in a room, take it
-// out, set a room variable and echo their parameters.
+// (any other is refused with code 7; the user "faulty" makes it throw), and zone commands that
+// put the sender in a room, take it out, set a room variable, echo their parameters and throw
+// ("fail").
 
 #include <memory>
 #include <string>

@@ -111,6 +111,19 @@ TEST(GameServerLimits, RefusedLoginsAndUnknownZonesGetALoginErrorAndAClose) {
     EXPECT_EQ(server.UsersIn("Ludara"), 0u);
 }
 
+TEST(GameServerLimits, AFaultyHandlerOrLoginCheckCostsOnlyThatRequest) {
+    TestGameServer server;
+    const ServerTest::LogCapture log;
+    RawGameSocket client(server.port());
+    ASSERT_EQ(client.Login("Ludara", "ana")->GetString("k"), "loginOk");
+    client.SendFrame(Object{{"k", "ext"}, {"cmd", "fail"}, {"params", Object{}}});
+    EXPECT_TRUE(AnswersPing(client));
+    EXPECT_TRUE(log.Saw("\"fail\" failed: a handler's fault"));
+    RawGameSocket faulty(server.port());
+    EXPECT_EQ(faulty.Login("Ludara", "faulty")->GetString("k"), "loginError");
+    EXPECT_TRUE(AnswersPing(client));
+}
+
 TEST(GameServerLimits, AClientThatStopsReadingIsClosedAtTheSendCap) {
     Tavo::Ludara::Server::GameServerOptions options;
     options.sendCap = 64 * 1024;
