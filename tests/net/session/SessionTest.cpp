@@ -157,6 +157,18 @@ TEST_F(SessionTest, AStalledConnectionIsDetectedAfterAPingAndReplaced) {
     ASSERT_TRUE(FramesUntil([before] { return Game().pings > before; }));
 }
 
+TEST_F(SessionTest, ThePingEndsByItselfOnceTheConnectionIsGone) {
+    SFS::CreateAndConnect();
+    ASSERT_TRUE(FramesUntil([] { return Game().logins == 1; }));
+    ASSERT_TRUE(Game().pingRoutine);
+    Game().reconnectActivated = false;
+    proxy.Cut();
+    ASSERT_TRUE(FramesUntil([this] { return Count("[SFSManager_Ludara] CONNECTION LOST!") == 1; }));
+    runner.RunSeconds(3.1);
+    EXPECT_FALSE(Game().pingRoutine);
+    EXPECT_EQ(Count("Reconnect is not activated."), 1u);
+}
+
 TEST_F(SessionTest, WithTheServerUnreachableANewClientIsMadeEveryFiveSeconds) {
     const std::uint16_t closedPort = NetTest::UnusedPort();
     auto& handler = SFSManager::CreateAndConnect<TestLudaraSFS>("Ludara", "127.0.0.1", closedPort, 8085, "Ludara");
@@ -171,6 +183,7 @@ TEST_F(SessionTest, WithTheServerUnreachableANewClientIsMadeEveryFiveSeconds) {
         runner.RunSeconds(5.0);
     }
     EXPECT_EQ(handler.settings->ServerPort, closedPort);
+    EXPECT_FALSE(handler.pingRoutine) << "no ping without a login";
 }
 
 TEST_F(SessionTest, ADisconnectedSessionDeliversNothingAndDoesNotReconnect) {
