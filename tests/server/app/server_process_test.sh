@@ -92,7 +92,9 @@ grep -q "127.0.0.1:$game_port" "$work/run.err" || fail "the taken game address i
 exec 4<>"/dev/tcp/127.0.0.1/$game_port" || fail "cannot connect to the game port $game_port"
 pid=$first_pid
 stop_with TERM
-timeout 5 cat <&4 >/dev/null || fail "the game session was not closed by the stop"
+# An end of stream or a reset (a connection the listener had not accepted yet) both say closed.
+timeout 5 cat <&4 >/dev/null 2>&1
+[ $? -ne 124 ] || fail "the game session was not closed by the stop"
 exec 4<&-
 grep -q "GET /decks/info 200 12" "$work/err" || fail "the request was not logged"
 
