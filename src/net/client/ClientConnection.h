@@ -26,7 +26,7 @@ public:
 
     // Each posts its work to the network thread and returns at once.
     void Start(std::string host, std::uint16_t port);
-    // With watchSilence, a silence of the server from now on counts (the frame is a ping).
+    // With watchSilence, a silence of the server from now on counts (a ping or a login).
     void Send(std::shared_ptr<const std::string> frame, bool watchSilence);
     // Closes without a loss: the main thread asked for it.
     void Close();

@@ -109,7 +109,9 @@ void GameClient::Send(const Wire::Object& message, bool watchSilence) {
 
 void GameClient::Login(const std::string& userName, const std::string& password, const std::string& zoneName,
                        const Wire::Object& params) {
-    Send({{"k", "login"}, {"zone", zoneName}, {"user", userName}, {"pass", password}, {"params", params}});
+    // Watched like a ping: a link that accepted the connection but stays silent would otherwise
+    // hold a session that is connected, never logged in, and so never pinging.
+    Send({{"k", "login"}, {"zone", zoneName}, {"user", userName}, {"pass", password}, {"params", params}}, true);
 }
 
 void GameClient::SendExtension(const std::string& cmd, std::optional<int> room, const Wire::Object& params) {

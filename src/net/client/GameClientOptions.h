@@ -7,8 +7,8 @@
 namespace Tavo::Net {
 
 struct GameClientOptions {
-    // After a ping, a server silent this long counts as lost (a half-open connection would
-    // otherwise stay "connected" for minutes).
+    // After a ping (or a login), a server silent this long counts as lost (a half-open
+    // connection would otherwise stay "connected" for minutes).
     std::chrono::milliseconds silenceTimeout{10000};
     // Received messages not yet processed by ProcessEvents; past it the connection is dropped
     // rather than let a stalled frame loop grow memory without end.

@@ -51,6 +51,19 @@ TEST_F(GameClientFaults, AStalledServerIsLostOnceSilentForTheTimeoutAfterAPing) 
     EXPECT_FALSE(Has(EventType::ExtensionResponse));
 }
 
+TEST_F(GameClientFaults, ALoginIntoAStalledLinkIsLostAfterTheSilence) {
+    Tavo::Net::GameClientOptions options;
+    options.silenceTimeout = 300ms;
+    auto client = MakeClient(options);
+    proxy.SetStalled(true);
+    client->Connect("127.0.0.1", proxy.port());
+    ASSERT_TRUE(PumpUntil(*client, [&] { return Has(EventType::Connection); }));
+    ASSERT_EQ(Last(EventType::Connection)->params.GetBool("success"), true);  // the proxy took it
+    client->Login("ana", NetTest::kPassword, "Ludara", {});
+    ASSERT_TRUE(PumpUntil(*client, [&] { return Has(EventType::ConnectionLost); }));
+    EXPECT_EQ(LostReason(), "timeout");
+}
+
 TEST_F(GameClientFaults, AHalfClosedConnectionIsLost) {
     auto client = MakeClient();
     ASSERT_TRUE(ConnectAndLogin(*client, proxy.port(), "ana"));

@@ -82,6 +82,8 @@ public:
     }
 
     static TestZoneSFS& Game() { return static_cast<TestZoneSFS&>(*SFS::Ludara.Get()); }
+    static TestZoneSFS& FriendsZone() { return static_cast<TestZoneSFS&>(*SFS::Friends.Get()); }
+    static bool BothLoggedIn(int times) { return Game().logins == times && FriendsZone().logins == times; }
 
     std::size_t Count(const std::string& text) const {
         std::size_t n = 0;
@@ -96,7 +98,7 @@ TEST_F(SessionTest, BothZonesLogInAndPingEveryThreeSecondsAfterLogin) {
     ASSERT_TRUE(SFS::Ludara && SFS::Friends);
     EXPECT_EQ(SFS::Ludara->view().name, "SFSManager_Ludara");
     EXPECT_EQ(SFS::Friends->settings->ZoneName, "LudaraFriends");
-    ASSERT_TRUE(FramesUntil([] { return Game().logins == 1; }));
+    ASSERT_TRUE(FramesUntil([] { return BothLoggedIn(1); }));
     EXPECT_EQ(server.UsersIn("LudaraFriends"), 1u);
     EXPECT_EQ(Count("[SFSManager_Ludara] Successfully Connected"), 1u);
     EXPECT_EQ(Count("[SFSManager_Ludara] user=SFSManager_Ludara"), 1u);
@@ -121,11 +123,11 @@ TEST_F(SessionTest, CreatingAgainWhileTheGameZoneExistsChangesNothing) {
 
 TEST_F(SessionTest, AfterACutTheSessionReconnectsToTheFirstAddressAndLogsInAgain) {
     SFS::CreateAndConnect();
-    ASSERT_TRUE(FramesUntil([] { return Game().logins == 1; }));
+    ASSERT_TRUE(FramesUntil([] { return BothLoggedIn(1); }));
     // A later version check names another address; the session keeps its first one.
     Tavo::Ludara::VersionController::versionConfig.serverPort = 1;
     proxy.Cut();
-    ASSERT_TRUE(FramesUntil([] { return Game().logins == 2; }));
+    ASSERT_TRUE(FramesUntil([] { return BothLoggedIn(2); }));
     EXPECT_EQ(Count("CONNECTION LOST! reason="), 2u);  // both zones
     EXPECT_EQ(Count("[SFSManager.StartReconnect] Starting reconnect routine."), 2u);
     EXPECT_EQ(Count("[SFSManager.ReconnectRoutine.SFSManager_Ludara] Trying to reconnect..."), 1u);
@@ -141,13 +143,16 @@ TEST_F(SessionTest, AfterACutTheSessionReconnectsToTheFirstAddressAndLogsInAgain
 
 TEST_F(SessionTest, AStalledConnectionIsDetectedAfterAPingAndReplaced) {
     SFS::CreateAndConnect();
-    ASSERT_TRUE(FramesUntil([] { return Game().logins == 1; }));
+    ASSERT_TRUE(FramesUntil([] { return BothLoggedIn(1); }));
     proxy.SetStalled(true);
     runner.RunSeconds(3.0);  // the ping goes out into the stall
-    ASSERT_TRUE(FramesUntil([this] { return Count("CONNECTION LOST! reason=timeout") >= 1; }));
-    EXPECT_FALSE(Game().pingRoutine && Game().sfs && Game().sfs->IsConnected());
+    const std::string timeout = "[SFSManager_Ludara] CONNECTION LOST! reason=timeout";
+    ASSERT_TRUE(FramesUntil([&] { return Count(timeout) == 1; }));
+    // The attempt through the stalled link connects to it, but its login goes unanswered: that
+    // silence counts too, and the session tries again.
+    ASSERT_TRUE(FramesUntil([&] { return Count(timeout) == 2; }));
+    EXPECT_EQ(Game().logins, 1);
     proxy.SetStalled(false);
-    // Attempts made during the stall are abandoned every 5 s until one gets through.
     ASSERT_TRUE(FramesUntil([this] {
         runner.RunSeconds(0.05);
         return Game().logins == 2;
