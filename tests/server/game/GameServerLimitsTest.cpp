@@ -65,11 +65,11 @@ TEST(GameServerLimits, BadInputClosesThatConnectionOnlyWithOneLogLine) {
         }
         offender.SendBytes(c.bytes);
         EXPECT_TRUE(offender.ClosedByServer()) << c.what;
-        std::size_t closings = 0;
-        for (const auto& line : log.Lines()) closings += line.find("closed: protocol error") != std::string::npos;
-        EXPECT_EQ(closings, 1u) << c.what;
-        EXPECT_TRUE(log.Saw(c.logged)) << c.what;
         EXPECT_TRUE(AnswersPing(bystander)) << "after " << c.what;
+        const auto lines = log.Lines();
+        ASSERT_EQ(lines.size(), 1u) << c.what;
+        EXPECT_NE(lines[0].find("closed: protocol error"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
     }
 }
 
