@@ -173,12 +173,6 @@ const Wire::User* Zone::FindUser(int userId) const {
     return found == users_.end() ? nullptr : &found->second.user;
 }
 
-std::optional<int> Zone::FindUserByName(const std::string& userName) const {
-    const auto found = userByName_.find(userName);
-    if (found == userByName_.end()) return std::nullopt;
-    return found->second;
-}
-
 std::optional<Wire::Room> Zone::FindRoom(int roomId) const {
     const auto found = rooms_.find(roomId);
     if (found == rooms_.end()) return std::nullopt;

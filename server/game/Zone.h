@@ -46,7 +46,6 @@ public:
     // Any names: the server's own writes are not limited to what a client may write.
     void SetUserVariables(int userId, const Wire::Object& changes);
     const Wire::User* FindUser(int userId) const;
-    std::optional<int> FindUserByName(const std::string& name) const;
     std::optional<Wire::Room> FindRoom(int roomId) const;
     std::size_t UserCount() const { return users_.size(); }
 

@@ -170,6 +170,7 @@ TEST(GameServerLimits, ConnectionsPastTheSessionCapAreRefusedCleanly) {
     EXPECT_EQ(refusal->GetString("k"), "loginError");
     EXPECT_EQ(refusal->GetInt("code"), 3);
     EXPECT_TRUE(third.ClosedByServer());
+    EXPECT_EQ(server.server().SessionCount(), 2u);
     EXPECT_TRUE(AnswersPing(first));
 }
 
