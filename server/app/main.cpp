@@ -1,5 +1,5 @@
-// ludara-server: the reference server. Today it is the deck host; the web API and the
-// game-server zones join it as further parts of the same run.
+// ludara-server: the reference server. Today it is the deck host and the game server; the web
+// API joins them as a further part of the same run.
 #include <iostream>
 #include <string_view>
 #include <vector>

@@ -19,12 +19,13 @@ GameServer::~GameServer() { Stop(); }
 
 bool GameServer::Bind(const std::string& host, std::uint16_t port, std::string& error) {
     boost::system::error_code code;
-    const auto address = net::ip::make_address(host, code);
-    if (code) {
-        error = "--game: \"" + host + "\" is not an IP address";
+    net::ip::tcp::resolver resolver(io_);
+    const auto found = resolver.resolve(host, std::to_string(port), net::ip::tcp::resolver::passive, code);
+    if (code || found.empty()) {
+        error = "cannot listen for the game server on " + host + ": " + (code ? code.message() : "no address");
         return false;
     }
-    const net::ip::tcp::endpoint endpoint(address, port);
+    const net::ip::tcp::endpoint endpoint = found.begin()->endpoint();
     acceptor_.open(endpoint.protocol(), code);
     if (!code) acceptor_.set_option(net::ip::tcp::acceptor::reuse_address(true), code);
     if (!code) acceptor_.bind(endpoint, code);
