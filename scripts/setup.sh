@@ -10,8 +10,8 @@ packages=(
   # platform, text, pictures, sound
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
   # services
-  nlohmann-json3-dev libcurl4-openssl-dev libasio-dev libicu-dev libsecret-1-dev
-  # every socket of the reference server (Asio and Beast); session-token digests
+  nlohmann-json3-dev libcurl4-openssl-dev libicu-dev libsecret-1-dev
+  # every socket, client and server (Asio and Beast); session-token digests
   libboost1.81-dev libssl-dev
   # reference server
   libsqlite3-dev libargon2-dev
@@ -19,17 +19,34 @@ packages=(
   libcpp-httplib-dev
 )
 
+# msgpack-cxx is header-only, but Debian's libmsgpack-cxx-dev depends on libboost-dev (Boost 1.74),
+# which conflicts with the Boost 1.81 every socket is built on. Its headers are unpacked from the
+# Debian package itself into this folder instead; the build looks here after /usr/include.
+msgpack_root=/opt/ludara/msgpack-cxx
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+need_msgpack=0
+[ -f /usr/include/msgpack.hpp ] || [ -f "$msgpack_root/usr/include/msgpack.hpp" ] || need_msgpack=1
+[ ${#missing[@]} -eq 0 ] && [ $need_msgpack -eq 0 ] && exit 0
 
-echo "setup: installing ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+if [ $need_msgpack -eq 1 ]; then
+  echo "setup: unpacking libmsgpack-cxx-dev into $msgpack_root"
+  download="$(mktemp -d)"
+  (cd "$download" && apt-get download -qq libmsgpack-cxx-dev 2>/dev/null)
+  "${sudo_cmd[@]}" mkdir -p "$msgpack_root"
+  "${sudo_cmd[@]}" dpkg-deb -x "$download"/libmsgpack-cxx-dev_*.deb "$msgpack_root"
+  rm -rf "$download"
+fi

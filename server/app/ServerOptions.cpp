@@ -28,6 +28,23 @@ std::string ApplyHttp(ServerOptions& options, std::string_view value) {
     return {};
 }
 
+std::string ApplyGame(ServerOptions& options, std::string_view value) {
+    const std::optional<HttpEndpoint> endpoint = ParseHttpEndpoint(value);
+    if (!endpoint) return "--game takes HOST:PORT with a port from 0 to 65535, not \"" + std::string(value) + "\"";
+    options.game = *endpoint;
+    return {};
+}
+
+std::string ApplyMaxSessions(ServerOptions& options, std::string_view value) {
+    std::size_t count = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), count);
+    if (value.empty() || error != std::errc{} || end != value.data() + value.size() || count == 0) {
+        return "--max-sessions takes a whole number above 0, not \"" + std::string(value) + "\"";
+    }
+    options.maxSessions = count;
+    return {};
+}
+
 std::string ApplyDecks(ServerOptions& options, std::string_view value) {
     if (value.empty()) return "--decks takes a folder";
     options.decksFolder = std::filesystem::path(value);
@@ -98,6 +115,9 @@ constexpr OptionRow kOptions[] = {
     {"--http", "HOST:PORT",
      "where the deck host listens (default 127.0.0.1:8080; port 0 picks a free port)", ApplyHttp},
     {"--decks", "DIR", "the folder served as the deck host (default ./decks)", ApplyDecks},
+    {"--game", "HOST:PORT",
+     "where the game server's zones listen (default 127.0.0.1:9933; port 0 picks a free port)", ApplyGame},
+    {"--max-sessions", "N", "refuse game-server connections past N open sessions (default 50000)", ApplyMaxSessions},
     {"--log", "FILE", "append the log (one line per request) to FILE instead of stderr", ApplyLog},
     {"--data", "DIR", "the accounts database and the e-mail outbox (default $XDG_DATA_HOME/ludara-server)",
      ApplyData},
@@ -198,7 +218,8 @@ std::string ServerUsage() {
              "The web API (version/, login/, token/, cadastro/, alterarsenha/) keeps its accounts in the\n"
              "data folder and writes its e-mails to DATA/outbox/.\n"
              "Once it listens, one line \"ludara-server listening on http://HOST:PORT/ serving DIR\"\n"
-             "goes to standard output. SIGINT or SIGTERM stops it (exit 0); exit 1 when DIR or the\n"
+             "goes to standard output, then \"ludara-server game server listening on HOST:PORT\".\n"
+             "SIGINT or SIGTERM stops it (exit 0); exit 1 when DIR or the\n"
              "address cannot be used, 2 for a usage error.\n";
     return usage;
 }

@@ -3,6 +3,7 @@
 // error for main to print (exit code 2). Each part of the server adds its options to the table in
 // ServerOptions.cpp, and the usage text is written from that same table.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -41,6 +42,10 @@ struct ServerOptions {
     bool showHelp = false;
     // --http HOST:PORT: where the HTTP parts (the deck host) listen.
     HttpEndpoint http;
+    // --game HOST:PORT: where the game server's zones listen.
+    HttpEndpoint game{"127.0.0.1", 9933};
+    // --max-sessions N: game-server connections past N are refused.
+    std::size_t maxSessions = 50000;
     // --decks DIR: the folder the deck host serves, relative to the working folder.
     std::filesystem::path decksFolder = "decks";
     // --log FILE: the log goes to this file instead of stderr.

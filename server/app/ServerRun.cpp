@@ -8,15 +8,23 @@
 
 #include "platform/core/Log.h"
 #include "server/app/AccountStack.h"
+#include "server/app/SessionLogin.h"
 #include "server/app/StopSignals.h"
 #include "server/decks/DeckHost.h"
 #include "server/decks/ServedFolder.h"
+#include "server/game/GameServer.h"
+#include "server/game/LudaraZones.h"
 #include "server/http/HttpService.h"
 #include "server/web/PublicAddress.h"
 #include "server/web/WebApi.h"
 
 namespace Tavo::Ludara::Server {
 namespace {
+
+std::string HostPort(const std::string& host, std::uint16_t port) {
+    const bool ipv6 = host.find(':') != std::string::npos;
+    return (ipv6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
+}
 
 // A wildcard address cannot be reached as such; links then name this machine by its host name.
 std::string ReachableHost(const std::string& host) {
@@ -66,20 +74,31 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
         err << "ludara-server: " << error << '\n';
         return 1;
     }
-    const PublicAddresses addresses = Addresses(options, http.Port());
+    PublicAddresses addresses = Addresses(options, http.Port());
     accounts = AccountStack::Open(options.accounts, addresses.LinkBase(), error);
     if (!accounts) {
         err << "ludara-server: " << error << '\n';
         return 1;
     }
+    GameServerOptions gameOptions;
+    gameOptions.maxSessions = options.maxSessions;
+    GameServer game(LudaraZones(SessionTokenLogin(accounts->Accounts())), gameOptions);
+    if (!game.Bind(options.game.host, options.game.port, error)) {
+        err << "ludara-server: " << error << '\n';
+        return 1;
+    }
+    addresses.gamePort = game.Port();
     const std::string url = HttpBaseUrl(options.http.host, http.Port());
+    const std::string gameAddress = HostPort(options.game.host, game.Port());
     DeckHost(std::move(*decks)).Mount(http.Routes());
     web.emplace(accounts->Accounts(), addresses);
     web->Mount(http.Routes());
     http.Start();
-    out << "ludara-server listening on " << url << " serving " << decksRoot << std::endl;
+    game.Start();
+    out << "ludara-server listening on " << url << " serving " << decksRoot << '\n'
+        << "ludara-server game server listening on " << gameAddress << std::endl;
     Platform::Log::Info("listening on " + url + ", deck host serving " + decksRoot + ", data in " +
-                        options.accounts.dataFolder.string());
+                        options.accounts.dataFolder.string() + "; game server on " + gameAddress);
 
     const int signal = signals.Wait([&http] { return http.Running(); });
     if (signal == 0) {
@@ -87,6 +106,7 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
         return 1;
     }
     Platform::Log::Info(std::string("stopping on ") + SignalName(signal));
+    game.Stop();
     http.Stop();
     return 0;
 }

@@ -1,5 +1,5 @@
-// ludara-server: the reference server (the deck host and the web API; the game-server zones
-// join them as further parts of the same run), and the operator's account command.
+// ludara-server: the reference server (the deck host, the web API and the game server's zones in
+// one run), and the operator's account command.
 #include <iostream>
 #include <string_view>
 #include <vector>

@@ -30,8 +30,8 @@ GameAddress PublicAddresses::GameFor(const IncomingRequest& request) const {
     std::string host(UsableHost(request.Header("Host")));
     if (host.empty()) return {};
     // The host name without its port: "[::1]:8080" gives "::1", "a.b:8080" gives "a.b".
-    if (host.front() == '[') return GameAddress{host.substr(1, host.find(']') - 1), 0};
-    return GameAddress{host.substr(0, host.find(':')), 0};
+    if (host.front() == '[') return GameAddress{host.substr(1, host.find(']') - 1), gamePort};
+    return GameAddress{host.substr(0, host.find(':')), gamePort};
 }
 
 } // namespace Tavo::Ludara::Server

@@ -22,13 +22,16 @@ struct PublicAddresses {
     // The bound HTTP address, for requests without a usable Host header.
     std::string fallbackBase;
     std::optional<GameAddress> game;
+    // The game listener's bound port, handed out with the web host's name when `game` is not set.
+    std::uint16_t gamePort = 0;
 
     // The base address for this request, ending in "/".
     std::string WebBaseFor(const IncomingRequest& request) const;
     // The base address of e-mailed links: never from a request, whose Host header anyone can
     // write (a password link pointing at someone else's host would hand over its code).
     std::string LinkBase() const { return webBase.empty() ? fallbackBase : webBase; }
-    // The game listener's address for this request: the configured one, else the web host's name.
+    // The game listener's address for this request: the configured one, else the web host's name
+    // with the bound port.
     GameAddress GameFor(const IncomingRequest& request) const;
 };
 

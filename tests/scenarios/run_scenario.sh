@@ -49,7 +49,7 @@ elif [ -n "$catalogue" ]; then
   done
 fi
 if [ -n "$catalogue" ]; then
-  "$server" --http 127.0.0.1:0 --decks "$data/host" --data "$data/server-data" --log "$data/host.log" \
+  "$server" --http 127.0.0.1:0 --game 127.0.0.1:0 --decks "$data/host" --data "$data/server-data" --log "$data/host.log" \
     >"$data/host.out" &
   host_pid=$!
   trap 'kill "$host_pid" 2>/dev/null; wait "$host_pid"' EXIT

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "app/records/Version.h"
+
 namespace Tavo::Ludara {
 
 class VersionController {
@@ -15,6 +17,10 @@ public:
     // key stores off first. A store that cannot be written keeps the value for this run and logs.
     static bool IS_DEV();
     static void IS_DEV(bool value);
+
+    // The connection settings of the last version check (web API, game-server address, ports
+    // and zones); the game-server sessions connect with them.
+    static inline Version versionConfig;
 };
 
 } // namespace Tavo::Ludara

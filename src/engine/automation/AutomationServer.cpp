@@ -1,6 +1,6 @@
 #include "engine/automation/AutomationServer.h"
 
-#include <asio.hpp>
+#include <boost/asio.hpp>
 
 #include <atomic>
 #include <thread>
@@ -11,23 +11,25 @@
 
 namespace Engine::Automation {
 
+namespace net = boost::asio;
+
 // Lives as long as anything may still use it: the I/O thread, and replies still queued in the
 // driver when the server goes.
 struct AutomationServer::State : std::enable_shared_from_this<AutomationServer::State> {
-    asio::io_context io;
+    net::io_context io;
     // While a line waits for its answer nothing is pending on the socket; this keeps the I/O
     // thread running until the server stops.
-    asio::executor_work_guard<asio::io_context::executor_type> keepRunning = asio::make_work_guard(io);
-    asio::ip::tcp::acceptor acceptor{io};
-    asio::ip::tcp::socket client{io};
-    asio::streambuf incoming;
+    net::executor_work_guard<net::io_context::executor_type> keepRunning = net::make_work_guard(io);
+    net::ip::tcp::acceptor acceptor{io};
+    net::ip::tcp::socket client{io};
+    net::streambuf incoming;
     std::string outgoing;
     std::shared_ptr<CommandInbox> inbox;
     std::thread thread;
     std::atomic<bool> stopped{false};  // replies and accepts after the stop are dropped
 
     void Accept() {
-        acceptor.async_accept(client, [self = shared_from_this()](const asio::error_code& error) {
+        acceptor.async_accept(client, [self = shared_from_this()](const boost::system::error_code& error) {
             if (error || self->stopped) return;  // closed
             Platform::Log::Info("[AutomationServer] a client connected");
             self->ReadLine();
@@ -35,7 +37,7 @@ struct AutomationServer::State : std::enable_shared_from_this<AutomationServer::
     }
 
     void ReadLine() {
-        asio::async_read_until(client, incoming, '\n', [self = shared_from_this()](const asio::error_code& error, std::size_t) {
+        net::async_read_until(client, incoming, '\n', [self = shared_from_this()](const boost::system::error_code& error, std::size_t) {
             if (error) {
                 self->NextClient();
                 return;
@@ -59,20 +61,20 @@ struct AutomationServer::State : std::enable_shared_from_this<AutomationServer::
         inbox->Push({std::move(line), [weak](const Answer& answer) {
                          auto self = weak.lock();
                          if (!self || self->stopped) return;
-                         asio::post(self->io, [self, text = answer.Line() + "\n"]() mutable { self->Write(std::move(text)); });
+                         net::post(self->io, [self, text = answer.Line() + "\n"]() mutable { self->Write(std::move(text)); });
                      }});
     }
 
     void Write(std::string text) {
         outgoing = std::move(text);
-        asio::async_write(client, asio::buffer(outgoing), [self = shared_from_this()](const asio::error_code& error, std::size_t) {
+        net::async_write(client, net::buffer(outgoing), [self = shared_from_this()](const boost::system::error_code& error, std::size_t) {
             if (error) self->NextClient();
             else self->ReadLine();
         });
     }
 
     void NextClient() {
-        asio::error_code ignored;
+        boost::system::error_code ignored;
         client.close(ignored);
         incoming.consume(incoming.size());
         if (!stopped) Accept();
@@ -83,10 +85,10 @@ std::unique_ptr<AutomationServer> AutomationServer::Start(std::uint16_t port, st
                                                           std::string& error) {
     auto state = std::make_shared<State>();
     state->inbox = std::move(inbox);
-    asio::error_code code;
-    const asio::ip::tcp::endpoint endpoint(asio::ip::address_v4::loopback(), port);
+    boost::system::error_code code;
+    const net::ip::tcp::endpoint endpoint(net::ip::address_v4::loopback(), port);
     state->acceptor.open(endpoint.protocol(), code);
-    if (!code) state->acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true), code);
+    if (!code) state->acceptor.set_option(net::ip::tcp::acceptor::reuse_address(true), code);
     if (!code) state->acceptor.bind(endpoint, code);
     if (!code) state->acceptor.listen(1, code);
     if (code) {
@@ -102,8 +104,8 @@ AutomationServer::~AutomationServer() {
     // Close everything on the I/O thread and let its handlers finish: each holds the state, so
     // the thread ends only once nothing refers to it any more.
     state_->stopped = true;
-    asio::post(state_->io, [state = state_] {
-        asio::error_code ignored;
+    net::post(state_->io, [state = state_] {
+        boost::system::error_code ignored;
         state->acceptor.close(ignored);
         state->client.close(ignored);
     });

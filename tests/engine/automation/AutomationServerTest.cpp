@@ -1,6 +1,6 @@
 #include "engine/automation/AutomationServer.h"
 
-#include <asio.hpp>
+#include <boost/asio.hpp>
 
 #include <future>
 #include <thread>
@@ -17,11 +17,11 @@ using EngineTesting::PresentationTest;
 class RemoteClient {
 public:
     explicit RemoteClient(std::uint16_t port) : socket_(io_) {
-        socket_.connect({asio::ip::address_v4::loopback(), port});
+        socket_.connect({boost::asio::ip::address_v4::loopback(), port});
     }
-    void Send(const std::string& line) { asio::write(socket_, asio::buffer(line + "\n")); }
+    void Send(const std::string& line) { boost::asio::write(socket_, boost::asio::buffer(line + "\n")); }
     std::string Answer() {
-        asio::read_until(socket_, buffer_, '\n');
+        boost::asio::read_until(socket_, buffer_, '\n');
         std::istream stream(&buffer_);
         std::string line;
         std::getline(stream, line);
@@ -29,9 +29,9 @@ public:
     }
 
 private:
-    asio::io_context io_;
-    asio::ip::tcp::socket socket_;
-    asio::streambuf buffer_;
+    boost::asio::io_context io_;
+    boost::asio::ip::tcp::socket socket_;
+    boost::asio::streambuf buffer_;
 };
 
 TEST_F(PresentationTest, TheAutomationPortAnswersEachLineAndOutlivesItsClients) {

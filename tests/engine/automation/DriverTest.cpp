@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/automation/AutomatedRun.h"
 #include "engine/automation/CommandInbox.h"
 #include "engine/gallery/GalleryKit.h"

@@ -39,7 +39,8 @@ TEST(CrashConsistencyTest, KillingTheServerDuringSignUpsLeavesNoHalfMadeAccount)
     const TestSupport::ScratchFolder scratch;
     std::filesystem::create_directories(scratch.Path() / "decks");
     const std::vector<std::string> args = {"--http",  "127.0.0.1:0", "--decks", (scratch.Path() / "decks").string(),
-                                           "--data",  (scratch.Path() / "data").string(), "--hash-memory", "256"};
+                                           "--data",  (scratch.Path() / "data").string(), "--hash-memory", "256",
+                                           "--game",  "127.0.0.1:0"};
     std::mt19937 random(17);
     int answered = 0;
     int interrupted = 0;

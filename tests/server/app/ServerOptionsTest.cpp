@@ -18,6 +18,18 @@ TEST(ServerOptionsTest, DefaultsServeDecksOnTheClientsDefaultAddress) {
     EXPECT_EQ(options.decksFolder, "decks");
     EXPECT_FALSE(options.logFile);
     EXPECT_FALSE(options.showHelp);
+    EXPECT_EQ(options.game.host, "127.0.0.1");
+    EXPECT_EQ(options.game.port, 9933);
+    EXPECT_EQ(options.maxSessions, 50000u);
+}
+
+TEST(ServerOptionsTest, TheGameServerTakesItsAddressAndSessionCap) {
+    const auto parsed = Parse({"--game", "0.0.0.0:0", "--max-sessions=12"});
+    ASSERT_TRUE(std::holds_alternative<ServerOptions>(parsed)) << std::get<ServerUsageError>(parsed).message;
+    const auto& options = std::get<ServerOptions>(parsed);
+    EXPECT_EQ(options.game.host, "0.0.0.0");
+    EXPECT_EQ(options.game.port, 0);
+    EXPECT_EQ(options.maxSessions, 12u);
 }
 
 TEST(ServerOptionsTest, OptionsTakeTheirValuesSeparateOrAfterAnEqualsSign) {
@@ -86,6 +98,9 @@ TEST(ServerOptionsTest, MistakesAreUsageErrorsThatSayWhatIsWrong) {
         {{"--session-days", "0"}, "--session-days"},
         {{"--hash-memory", "8"}, "--hash-memory"},
         {{"--smtp", ""}, "--smtp"},
+        {{"--game", "9933"}, "9933"},
+        {{"--max-sessions", "0"}, "--max-sessions"},
+        {{"--max-sessions", "many"}, "many"},
     };
     for (const auto& c : cases) {
         const ParsedServerOptions parsed = Parse(c.args);
@@ -97,10 +112,11 @@ TEST(ServerOptionsTest, MistakesAreUsageErrorsThatSayWhatIsWrong) {
 
 TEST(ServerOptionsTest, UsageStartsWithTheUsageLineAndExplainsEachOption) {
     const std::string usage = ServerUsage();
-    EXPECT_EQ(usage.rfind("usage: ludara-server [--http HOST:PORT] [--decks DIR] [--log FILE] [--data DIR]", 0), 0u)
+    EXPECT_EQ(usage.rfind("usage: ludara-server [--http HOST:PORT] [--decks DIR] [--game HOST:PORT] [--max-sessions N] [--log FILE] [--data DIR]", 0), 0u)
         << usage;
     EXPECT_NE(usage.find("\n       ludara-server account add NICK EMAIL"), std::string::npos);
-    for (const char* line : {"\n  --http HOST:PORT ", "\n  --decks DIR ", "\n  --log FILE ", "\n  --data DIR ",
+    for (const char* line : {"\n  --http HOST:PORT ", "\n  --decks DIR ", "\n  --game HOST:PORT ", "\n  --max-sessions N ",
+                             "\n  --log FILE ", "\n  --data DIR ",
                              "\n  --public-url URL ", "\n  --public-game HOST:PORT ", "\n  --smtp URL ", "\n  --help "}) {
         EXPECT_NE(usage.find(line), std::string::npos) << line;
     }

@@ -28,6 +28,15 @@ start() {
     fail "no listening line, got '$line'"
   port=${BASH_REMATCH[1]}
   [ "${BASH_REMATCH[2]}" = "$root" ] || fail "serves '${BASH_REMATCH[2]}', not $root"
+  game_line=
+  for _ in $(seq 100); do
+    game_line=$(sed -n 2p "$work/out")
+    [ -n "$game_line" ] && break
+    sleep 0.05
+  done
+  [[ $game_line =~ ^ludara-server\ game\ server\ listening\ on\ 127\.0\.0\.1:([0-9]+)$ ]] ||
+    fail "no game listening line, got '$game_line'"
+  game_port=${BASH_REMATCH[1]}
 }
 
 # Prints the whole answer to a GET of the target.
@@ -53,37 +62,47 @@ run() {
 
 run --help
 [ "$status" -eq 0 ] || fail "--help ended with $status"
-for option in --http --decks --log --data --public-url --public-game --smtp --help; do
+for option in --http --decks --game --max-sessions --log --data --public-url --public-game --smtp --help; do
   grep -q -- "^  $option" "$work/run.out" || fail "--help does not list $option"
 done
 
-for args in "--bogus" "--http 8080" "--http" "extra"; do
+for args in "--bogus" "--http 8080" "--http" "extra" "--game 9933" "--max-sessions 0"; do
   # shellcheck disable=SC2086
   run $args
   [ "$status" -eq 2 ] || fail "'$args' ended with $status, not 2"
   grep -q "^usage: ludara-server" "$work/run.err" || fail "'$args' printed no usage line"
 done
 
-run --http 127.0.0.1:0 --decks "$work/nowhere"
+run --http 127.0.0.1:0 --game 127.0.0.1:0 --decks "$work/nowhere"
 [ "$status" -eq 1 ] || fail "a missing folder ended with $status, not 1"
 grep -q "$work/nowhere" "$work/run.err" || fail "the missing folder is not named"
 
-start --http 127.0.0.1:0 --decks "$work/root"
+start --http 127.0.0.1:0 --game 127.0.0.1:0 --decks "$work/root"
 answer=$(fetch /decks/info)
 [[ $answer == "HTTP/1.1 200 OK"* ]] || fail "decks/info answered: $answer"
 [[ $answer == *'{"decks":[]}' ]] || fail "decks/info body: $answer"
 [[ $(fetch /../secret) == "HTTP/1.1 404"* ]] || fail "a traversal was not refused"
 first_port=$port first_pid=$pid
 
-run --http "127.0.0.1:$first_port" --decks "$work/root"
+run --http "127.0.0.1:$first_port" --game 127.0.0.1:0 --decks "$work/root"
 [ "$status" -eq 1 ] || fail "a taken port ended with $status, not 1"
 grep -q "127.0.0.1:$first_port" "$work/run.err" || fail "the taken address is not named"
 
+run --http 127.0.0.1:0 --game "127.0.0.1:$game_port" --decks "$work/root"
+[ "$status" -eq 1 ] || fail "a taken game port ended with $status, not 1"
+grep -q "127.0.0.1:$game_port" "$work/run.err" || fail "the taken game address is not named"
+
+# A game client still connected when SIGTERM comes: the server closes its session and exits 0.
+exec 4<>"/dev/tcp/127.0.0.1/$game_port" || fail "cannot connect to the game port $game_port"
 pid=$first_pid
 stop_with TERM
+# An end of stream or a reset (a connection the listener had not accepted yet) both say closed.
+timeout 5 cat <&4 >/dev/null 2>&1
+[ $? -ne 124 ] || fail "the game session was not closed by the stop"
+exec 4<&-
 grep -q "GET /decks/info 200 12" "$work/err" || fail "the request was not logged"
 
-start --http 127.0.0.1:0 --decks "$work/root" --log "$work/server.log"
+start --http 127.0.0.1:0 --game 127.0.0.1:0 --decks "$work/root" --log "$work/server.log"
 fetch /decks/info >/dev/null
 stop_with INT
 grep -q "GET /decks/info 200 12" "$work/server.log" || fail "the log file has no request line"
@@ -92,7 +111,7 @@ grep -q "listening on .*data in $work/xdg/ludara-server" "$work/server.log" || f
 
 # The operator's account command, beside a running server on the same folder.
 data="$work/data"
-start --http 127.0.0.1:0 --decks "$work/root" --data "$data"
+start --http 127.0.0.1:0 --game 127.0.0.1:0 --decks "$work/root" --data "$data"
 account() { "$server" account "$@" --data "$data" >"$work/acc.out" 2>"$work/acc.err"; status=$?; }
 account add Joana joana@example.com --active <<<'segredo1'
 [ "$status" -eq 0 ] || fail "account add ended with $status: $(cat "$work/acc.err")"

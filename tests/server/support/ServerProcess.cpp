@@ -43,7 +43,9 @@ ServerProcess::ServerProcess(const std::filesystem::path& program, const std::ve
         ::_exit(127);
     }
     ::close(out[1]);
+    // Both listening lines come in one write, once both listeners accept.
     const std::string line = FirstLine(out[0]);
+    const std::string gameLine = FirstLine(out[0]);
     ::close(out[0]);
     std::smatch match;
     if (!std::regex_search(line, match, std::regex(R"(listening on http://127\.0\.0\.1:(\d+)/)"))) {
@@ -51,6 +53,9 @@ ServerProcess::ServerProcess(const std::filesystem::path& program, const std::ve
         throw std::runtime_error("the server did not start: \"" + line + "\"");
     }
     port_ = static_cast<std::uint16_t>(std::stoi(match[1]));
+    if (std::regex_search(gameLine, match, std::regex(R"(game server listening on 127\.0\.0\.1:(\d+))"))) {
+        gamePort_ = static_cast<std::uint16_t>(std::stoi(match[1]));
+    }
 }
 
 ServerProcess::~ServerProcess() {

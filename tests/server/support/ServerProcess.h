@@ -23,6 +23,8 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     std::uint16_t Port() const { return port_; }
+    // The game listener's port (0 when the program printed no game listening line).
+    std::uint16_t GamePort() const { return gamePort_; }
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
 
     // Sends the signal and waits for the end; returns the exit status as the shell shows it
@@ -32,6 +34,7 @@ public:
 private:
     pid_t pid_ = -1;
     std::uint16_t port_ = 0;
+    std::uint16_t gamePort_ = 0;
 };
 
 } // namespace ServerTest

@@ -1,0 +1,12 @@
+#include "server/game/LudaraZones.h"
+
+namespace Tavo::Ludara::Server {
+
+std::vector<ZoneConfig> LudaraZones(const LoginHook& login) {
+    std::vector<ZoneConfig> zones;
+    zones.push_back(ZoneConfig{kGameZoneName, login, {"avatar"}, {}});
+    zones.push_back(ZoneConfig{kFriendsZoneName, login, {}, {}});
+    return zones;
+}
+
+} // namespace Tavo::Ludara::Server

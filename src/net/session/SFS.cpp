@@ -1,0 +1,30 @@
+#include "net/session/SFS.h"
+
+#include "app/scenes/SceneManager.h"
+#include "app/version/VersionController.h"
+#include "app/waiting/WaitingOverlay.h"
+#include "platform/core/Log.h"
+
+namespace Tavo {
+
+void SFS::CreateAndConnect() {
+    if (Ludara) return;
+    if (!makeLudara_ || !makeFriends_) {
+        Platform::Log::Error(Platform::Log::TaggedLine("SFS.CreateAndConnect", "no zone handlers are registered"));
+        return;
+    }
+    Tavo::Ludara::WaitingOverlay::Shared().ShowWaitingAnim("");
+    const Tavo::Ludara::Version& version = Tavo::Ludara::VersionController::versionConfig;
+    Ludara = &makeLudara_(version.serverIp, version.serverPort, version.serverPortWebGl, version.zoneName);
+    Friends = &makeFriends_(version.serverIp, version.serverPort, version.serverPortWebGl, version.zoneNameFriends);
+}
+
+void SFS::DisconnectAndGoToLogin() {
+    if (SFSManager* game = Ludara.Get()) game->Disconnect();
+    if (SFSManager* friends = Friends.Get()) friends->Disconnect();
+    Ludara = nullptr;
+    Friends = nullptr;
+    SceneManager::instance().ChangeScene("Login", false);
+}
+
+} // namespace Tavo

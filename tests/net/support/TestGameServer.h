@@ -1,0 +1,34 @@
+#pragma once
+// The project's game server on a loopback port with the two zones of the game and test handlers
+// in place of the ones their features bring: a login hook that accepts the password "secret"
+// (any other is refused with code 7; the user "faulty" makes it throw), and zone commands that
+// put the sender in a room, take it out, set a room variable, echo their parameters and throw
+// ("fail").
+
+#include <memory>
+#include <string>
+
+#include "server/game/GameServer.h"
+
+namespace NetTest {
+
+inline constexpr const char* kPassword = "secret";
+
+// A loopback port that nothing listens on (it was free a moment ago): connections are refused.
+std::uint16_t UnusedPort();
+
+class TestGameServer {
+public:
+    explicit TestGameServer(Tavo::Ludara::Server::GameServerOptions options = {});
+    ~TestGameServer();
+
+    std::uint16_t port() const { return server_->Port(); }
+    Tavo::Ludara::Server::GameServer& server() { return *server_; }
+    // How many users are logged in to the zone now.
+    std::size_t UsersIn(const std::string& zone);
+
+private:
+    std::unique_ptr<Tavo::Ludara::Server::GameServer> server_;
+};
+
+} // namespace NetTest
