@@ -2,8 +2,8 @@
 // Tab moves the keyboard focus to the next field of the list, Shift+Tab (either Shift) to the
 // previous one, going round; fields that are inactive, being destroyed or not usable are
 // skipped. It acts only while one of its fields has the focus, so several forms can each have
-// their own order, unless `tabStartsFocus` lets a Tab while nothing has the focus begin at the first field
-// (Shift+Tab: the last). Without a `fields` list the order is every input field under the
+// their own order; with `tabStartsFocus`, a Tab while nothing has the focus begins at the first
+// field (Shift+Tab: the last). Without a `fields` list the order is every input field under the
 // component's view, in tree order, so a form whose rows come and go keeps its order by itself.
 
 #include <vector>

@@ -15,11 +15,12 @@ class KeyShortcut : public Component {
 public:
     std::vector<Key> keys;
 
-    // Whether a tap at the button's centre would reach it now (nothing covers it).
-    bool Reachable() const;
-
 protected:
     void Update() override;
+
+private:
+    // Whether a tap at the button's centre would reach it now (nothing covers it).
+    bool Reachable() const;
 };
 
 } // namespace Engine
