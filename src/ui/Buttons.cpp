@@ -6,6 +6,7 @@
 #include "engine/core/View.h"
 #include "engine/ui/Placement.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/KeyShortcut.h"
 #include "ui/Label.h"
 #include "ui/Metrics.h"
 #include "ui/Palette.h"
@@ -56,6 +57,8 @@ Engine::View& BackButton(Engine::View& parent, const std::string& name, const En
     view.anchorMin = view.anchorMax = {0, 1};
     view.anchoredPosition = {Metrics::kBackButtonMargin.x + size.x / 2, -Metrics::kBackButtonMargin.y - size.y / 2};
     Label(view, "Text", {0, 2}, size, "\u25C0  VOLTAR", {.fontSize = 30, .bold = true, .wrap = false});
+    // Escape goes back wherever a back button can be reached.
+    view.AddComponent<Engine::KeyShortcut>().keys = {Engine::Key::Escape};
     return view;
 }
 

@@ -23,7 +23,7 @@ Engine::View& SecondaryButton(Engine::View& parent, const std::string& name, Eng
 // click runs `onClick` while `owner` lives.
 Engine::View& RoundedButton(Engine::View& parent, const std::string& name, Engine::Vec2 position, Engine::Vec2 size,
                             Engine::Color fill, float radius, const Engine::Component& owner, std::function<void()> onClick);
-// The back button in the top left corner of a screen.
+// The back button in the top left corner of a screen; Escape presses it while it can be reached.
 Engine::View& BackButton(Engine::View& parent, const std::string& name, const Engine::Component& owner,
                          std::function<void()> onClick);
 

@@ -15,6 +15,7 @@
 #include "widgets/PointerEventsHelper.h"
 #include "widgets/Rotate.h"
 #include "widgets/ScaleDragThreshold.h"
+#include "widgets/TextFit.h"
 
 namespace Tavo::Ludara {
 namespace {
@@ -23,6 +24,45 @@ class SmallWidgetsTest : public EngineTesting::WidgetTest {
 public:
     void Wait(double seconds) { Frame(static_cast<int>(seconds / kStep + 0.5)); }
 };
+
+// A line steps down through its sizes to the first that fits, follows changes of its text and
+// box, and keeps the smallest (with the label's ellipsis) when none fits.
+TEST_F(SmallWidgetsTest, TextFitTakesTheLargestSizeAtWhichTheLineFits) {
+    Engine::View& box = MakeView("nome");
+    box.sizeDelta = {200, 40};
+    auto& label = box.AddComponent<Engine::Text>();
+    label.bold = true;
+    label.wrap = false;
+    label.overflow = Engine::TextOverflow::Ellipsis;
+    box.AddComponent<TextFit>().fontSizes = {28, 24, 20, 18};
+    struct Case {
+        const char* text;
+        float width;
+        float size;
+    };
+    const Case cases[] = {
+        {"Ana", 200, 28},
+        {"Maria Eduarda Sa", 200, 20},
+        {"MARIA EDUARDA SA", 200, 18},
+        {"WWWWWWWWWWWWWWWW", 200, 18},
+        {"Maria Eduarda Sa", 300, 28},
+        {"Ana", 200, 28},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width));
+        label.text = c.text;
+        box.sizeDelta.x = c.width;
+        Frame();
+        EXPECT_EQ(label.fontSize, c.size);
+        if (c.size > 18) {
+            EXPECT_LE(label.PreferredSize().x, c.width);
+        }
+        if (c.size < 28) {
+            label.fontSize = c.size == 18 ? 20 : 24;
+            EXPECT_GT(label.PreferredSize().x, c.width) << "the step above does not fit";
+        }
+    }
+}
 
 // Scale, fade and turn of the circle are state: checked without drawing anything.
 class CircleTest : public EngineTesting::EngineTest {

@@ -10,6 +10,7 @@
 #include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/KeyShortcut.h"
 #include "ui/Label.h"
 #include "ui/Palette.h"
 #include "ui/Rounded.h"
@@ -125,6 +126,9 @@ void PopupMessageTemplate::Build(Engine::View& root) {
     popup.buttonSpecialYes = &MakeSpecialButton(body);
     popup.buttonNo = &MakeButton(body, "buttonNo", kButtonPairX, kCaptionNo, Palette::kWhite, Palette::kNavy);
     popup.buttonOk = &MakeButton(body, "buttonOk", 0, kCaptionOk, Palette::kOrange, Palette::kWhite);
+    // Escape dismisses the one-button message. A No is left to the mouse: it may do more than
+    // dismiss (leave the match, say).
+    popup.buttonOk->view().AddComponent<Engine::KeyShortcut>().keys = {Engine::Key::Escape};
 }
 
 } // namespace Tavo::Ludara

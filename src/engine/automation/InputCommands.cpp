@@ -54,20 +54,21 @@ std::optional<std::string> WhyNotReached(DriverContext& context, const View& vie
 // Where the pointer must go to act on the view the selector names: the centre of the view, if
 // a person could see it there and nothing covers it.
 struct Aim {
-    std::optional<Vec2> pixel;     // set when the view can be reached
-    std::string why;               // otherwise why not
-    std::optional<Answer> refusal; // a malformed selector
+    View* view = nullptr;             // set, with pixel, when the view can be reached
+    std::optional<Vec2> pixel = {};
+    std::string why = {};             // otherwise why not
+    std::optional<Answer> refusal = {}; // a malformed selector
 };
 
 Aim AimAt(DriverContext& context, const std::string& selector) {
     const Lookup found = Find(context, selector);
-    if (found.refusal) return {std::nullopt, {}, found.refusal};
-    if (found.view == nullptr) return {std::nullopt, found.why, std::nullopt};
-    const View& view = *found.view;
-    if (auto hidden = HiddenReason(context, view)) return {std::nullopt, *hidden, std::nullopt};
+    if (found.refusal) return {.refusal = found.refusal};
+    if (found.view == nullptr) return {.why = found.why};
+    View& view = *found.view;
+    if (auto hidden = HiddenReason(context, view)) return {.why = *hidden};
     const Vec2 centre = ViewInspector::RectOnCanvas(view).Centre();
-    if (auto blocked = WhyNotReached(context, view, centre)) return {std::nullopt, *blocked, std::nullopt};
-    return {context.presenter.mapping().ToPixels(centre), {}, std::nullopt};
+    if (auto blocked = WhyNotReached(context, view, centre)) return {.why = *blocked};
+    return {.view = &view, .pixel = context.presenter.mapping().ToPixels(centre)};
 }
 
 // A pointer gesture on a view, tried each frame until the view can be reached or the time is
@@ -198,12 +199,12 @@ public:
     }
 
 private:
+    // A person types only into a field they can reach, as a tap would: seen and not covered.
     std::optional<Answer> Focus(DriverContext& context) {
-        const Lookup found = Find(context, selector_);
-        if (found.refusal) return found.refusal;
-        if (found.view == nullptr) return Answer::Fail(found.why);
-        View* view = found.view;
-        if (auto hidden = HiddenReason(context, *view)) return Answer::Fail(*hidden);
+        const Aim aim = AimAt(context, selector_);
+        if (aim.refusal) return aim.refusal;
+        if (aim.view == nullptr) return Answer::Fail(aim.why);
+        View* view = aim.view;
         auto* field = view->GetComponent<InputField>();
         if (field == nullptr) return Answer::Fail(Describe(*view) + " is not an input field");
         if (!field->IsInteractable()) return Answer::Fail(Describe(*view) + " is not interactable");

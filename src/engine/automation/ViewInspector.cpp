@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/widgets/Dropdown.h"
@@ -42,6 +43,14 @@ void DumpView(Runtime& runtime, const View& view, nlohmann::ordered_json& out) {
     entry["alpha"] = view.EffectiveAlpha();
     out.push_back(std::move(entry));
     for (std::size_t i = 0; i < view.ChildCount(); ++i) DumpView(runtime, view.GetChild(i), out);
+}
+
+bool DrawsItself(const View& view) {
+    for (std::size_t i = 0; i < view.ComponentCount(); ++i) {
+        const auto* graphic = dynamic_cast<const Graphic*>(&view.GetComponentAt(i));
+        if (graphic != nullptr && graphic->enabled()) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -86,7 +95,17 @@ std::optional<std::string> ViewInspector::WhyHidden(Runtime& runtime, const View
             return "clipped by \"" + ancestor->name + "\"";
         }
     }
+    if (!ShowsSomething(runtime, view)) return "empty (it draws nothing and nothing inside it is visible)";
     return std::nullopt;
+}
+
+bool ViewInspector::ShowsSomething(Runtime& runtime, const View& view) {
+    if (DrawsItself(view)) return true;
+    for (std::size_t i = 0; i < view.ChildCount(); ++i) {
+        const View& child = view.GetChild(i);
+        if (child.activeInHierarchy() && !WhyHidden(runtime, child)) return true;
+    }
+    return false;
 }
 
 bool ViewInspector::Interactable(const View& view) {

@@ -30,9 +30,12 @@ public:
     // The box around its four transformed corners.
     static CanvasRect RectOnCanvas(const View& view) { return CanvasRect::Of(view); }
     // Null when a person could see the view: active, alpha above 0 through its ancestors, not
-    // flattened to nothing, its centre on the screen and inside every clipping ancestor.
-    // Otherwise why not, in a few words.
+    // flattened to nothing, its centre on the screen and inside every clipping ancestor, and
+    // showing something (ShowsSomething). Otherwise why not, in a few words.
     static std::optional<std::string> WhyHidden(Runtime& runtime, const View& view);
+    // It draws a graphic of its own, or something inside it is visible: a bare holder whose
+    // contents are all hidden (a popup's root between two showings) shows nothing.
+    static bool ShowsSomething(Runtime& runtime, const View& view);
     static bool Interactable(const View& view);
 
     // The active tree as a JSON array (see the automation notes in docs/).

@@ -4,7 +4,8 @@
 // seat (SelectPlayer) takes a name and a colour; the start button prepares the match, hands it
 // to the "GameLocal" scene through a Loader and changes scene. The online way opens "Login".
 // When it starts the screen also does the client's start-up steps: the frame-rate target, the
-// push registration and the message about a failed version check.
+// push registration and the message about a failed version check. From the keyboard, Escape
+// presses whichever back button can be reached, Enter the start button, and Tab walks the names.
 
 #include <optional>
 #include <string>

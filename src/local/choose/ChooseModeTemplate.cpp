@@ -12,7 +12,9 @@
 #include "engine/ui/Text.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ContentSizeFitter.h"
+#include "engine/widgets/FocusOrder.h"
 #include "engine/widgets/InputField.h"
+#include "engine/widgets/KeyShortcut.h"
 #include "engine/widgets/LinearLayoutGroup.h"
 #include "local/choose/ChooseMode.h"
 #include "local/choose/SelectPlayer.h"
@@ -111,6 +113,8 @@ Engine::View& MakeContainer(Engine::View& panel) {
     column.padding = {kPanelPadding, kPanelPadding, kPanelPadding, kPanelPadding};
     column.childAlignment = Engine::ChildAlignment::UpperCenter;
     container.AddComponent<Engine::ContentSizeFitter>().verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
+    // Tab walks the name fields in seat order, however the seats come and go.
+    container.AddComponent<Engine::FocusOrder>().tabStartsFocus = true;
     return container;
 }
 
@@ -149,6 +153,7 @@ void MakeStartControls(Engine::View& root, ChooseMode& screen) {
     Engine::View& start = Ui::RoundedButton(root, "btStart", {0, kStartY}, kStartSize, Palette::kOrange, kStartSize.y / 2,
                                             screen, [&screen] { screen.OnClickStart(); });
     Ui::Label(start, "Text", {0, 2}, kStartSize, T::kStartCaption, {.fontSize = 46, .bold = true, .wrap = false});
+    start.AddComponent<Engine::KeyShortcut>().keys = {Engine::Key::Enter, Engine::Key::KeypadEnter};
     start.SetActive(false);
     screen.btStart = &start;
 

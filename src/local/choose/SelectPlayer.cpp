@@ -10,6 +10,7 @@
 #include "local/game/LocalMatchRandom.h"
 #include "match/controller/MatchColors.h"
 #include "match/records/Player.h"
+#include "ui/RingOutline.h"
 
 namespace Tavo::Ludara {
 namespace {
@@ -78,7 +79,7 @@ void SelectPlayer::Start() {
 void SelectPlayer::ShowColor(MatchColor color) {
     const Engine::Color shown = ToEngine(color);
     if (Engine::Text* figure = bonecoDefault.Get()) figure->view().color = shown;
-    if (Engine::Graphic* border = avatarBorder.Get()) border->view().color = shown;
+    if (Engine::Graphic* border = avatarBorder.Get()) Ui::TintRing(border->view(), shown);
 }
 
 void SelectPlayer::ReleaseColor() {

@@ -134,6 +134,12 @@ void ScreenMyDecks::Awake() {
 
 void ScreenMyDecks::Start() { Init(); }
 
+// Leaving the list while decks still download stops the run with the screen; a list that comes
+// back unfinished starts again, or its cards would wait for downloads that no longer run.
+void ScreenMyDecks::OnEnable() {
+    if (runNumber_ > 0 && !runComplete_ && !IsLoading()) Init();
+}
+
 void ScreenMyDecks::OnApplicationFocus(bool hasFocus) {
     if (hasFocus) Init();
 }
@@ -141,6 +147,7 @@ void ScreenMyDecks::OnApplicationFocus(bool hasFocus) {
 void ScreenMyDecks::Init() {
     if (catalogueRun_) StopRoutine(catalogueRun_);
     ++runNumber_;
+    runComplete_ = false;
     catalogueRun_ = StartRoutine(CatalogueRoutine());
 }
 
@@ -153,6 +160,7 @@ Engine::Routine ScreenMyDecks::CatalogueRoutine() {
         co_await FetchCatalogue();
     }
     co_await LoadDecks();
+    runComplete_ = true;
 }
 
 Engine::Routine ScreenMyDecks::FetchCatalogue() {

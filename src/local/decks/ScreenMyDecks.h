@@ -111,6 +111,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
     void Update() override;
     void LateUpdate() override;
     void OnApplicationFocus(bool hasFocus) override;
@@ -145,6 +146,8 @@ private:
     Engine::RoutineHandle catalogueRun_;
     // Counts the runs, so that a run stopped late cannot hide the overlay of the run after it.
     int runNumber_ = 0;
+    // The last run got to its end (a run stops with the screen when the player leaves it).
+    bool runComplete_ = false;
 };
 
 } // namespace Tavo::Ludara

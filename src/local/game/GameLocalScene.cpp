@@ -55,7 +55,6 @@ T* Make(Engine::TemplateRegistry& templates, const char* name, Engine::View& par
 
 void BuildMatchScreen(Engine::TemplateRegistry& templates, Engine::View& canvasGame, LocalGameController& controller) {
     templates.Create(GameHeader::kTemplateName, &canvasGame);
-    controller.subheader = Make<Subheader>(templates, Subheader::kTemplateName, canvasGame);
 
     HintsPanel* hints = Make<HintsPanel>(templates, HintsPanelTemplate::kNameLocal, Holder(canvasGame, "hintsPanelHolder", kHintsHolder));
     if (hints != nullptr) hints->view().SetLocalPosition(kHintsAtTable);
@@ -76,6 +75,9 @@ void BuildMatchScreen(Engine::TemplateRegistry& templates, Engine::View& canvasG
     }
     controller.inputFieldPanel = guess;
     controller.playerStrip = Make<PlayerStrip>(templates, PlayerStrip::kTemplateName, canvasGame);
+    // Over the board, under the answer popups: the grown banner of a new round covers the live
+    // panels instead of showing through them.
+    controller.subheader = Make<Subheader>(templates, Subheader::kTemplateName, canvasGame);
     controller.scriptPopupWrongAnswer = Make<PopupWrongAnswer>(templates, AnswerPopupTemplates::kWrongName, canvasGame);
     controller.scriptPopupRightAnswer = Make<PopupRightAnswer>(templates, AnswerPopupTemplates::kRightName, canvasGame);
     controller.scriptPopupNoWinner = Make<PopupNoWinner>(templates, AnswerPopupTemplates::kNoWinnerName, canvasGame);

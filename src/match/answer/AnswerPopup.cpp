@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "match/controller/MatchColors.h"
 #include "match/records/Player.h"
+#include "ui/RingOutline.h"
 #include "widgets/CircleAlphaAlert.h"
 
 namespace Tavo::Ludara {
@@ -61,7 +62,7 @@ Engine::Routine AnswerPopup::Configure(std::string answer, std::shared_ptr<const
 void AnswerPopup::FillPlayer(const Player& player) {
     const Engine::Color color = ToEngine(player.color);
     if (auto* name = textPlayerName.Get()) name->text = player.name;
-    if (auto* ring = imagePlayerColor.Get()) ring->view().color = color;
+    if (auto* ring = imagePlayerColor.Get()) Ui::TintRing(ring->view(), color);
     Engine::Image* avatar = imagePlayerAvatar.Get();
     Engine::Text* figure = bonecoDefault.Get();
     // Only an online player has an avatar, and only once its download has arrived; until then,

@@ -8,6 +8,7 @@
 #include "match/endgame/PlacarEndGame.h"
 #include "match/endgame/ScoreboardFigure.h"
 #include "match/records/Player.h"
+#include "ui/RingOutline.h"
 
 namespace Tavo::Ludara {
 
@@ -21,7 +22,7 @@ void EndGameItem::Configure(int id, int pos) {
     const bool online = scoreboard->IsOnline();
     if (position) position->text = std::to_string(pos) + kPositionSuffix;
     if (nome) nome->text = player->name;
-    if (auto* tinted = color.Get()) tinted->color = ToEngine(player->color);
+    if (auto* tinted = color.Get()) Ui::TintRing(*tinted, ToEngine(player->color));
     if (points) points->text = ScoreboardFigure::ScoreText(*player, online);
     ScoreboardFigure::ShowAvatar(avatar.Get(), bonecoDefault.Get(), *player, online);
     ScoreboardFigure::ShowRank(patent.Get(), patents, *player, online);

@@ -15,6 +15,7 @@
 #include "match/records/BaseGameState.h"
 #include "match/records/Player.h"
 #include "platform/core/Log.h"
+#include "ui/RingOutline.h"
 
 namespace Tavo::Ludara {
 
@@ -81,7 +82,7 @@ void PlacarEndGame::ShowWinner(const Player& winner) {
     if (vencedorPontos) vencedorPontos->text = ScoreboardFigure::ScoreText(winner, isOnline_);
     ScoreboardFigure::ShowAvatar(vencedorAvatar.Get(), vencedorBonecoDefault.Get(), winner, isOnline_);
     ScoreboardFigure::ShowRank(vencedorPatente.Get(), patents, winner, isOnline_);
-    if (auto* tinted = vencedorColor.Get()) tinted->color = ToEngine(winner.color);
+    if (auto* tinted = vencedorColor.Get()) Ui::TintRing(*tinted, ToEngine(winner.color));
 }
 
 void PlacarEndGame::AddRows() {

@@ -27,6 +27,8 @@ public:
     static constexpr float kNoticePopSeconds = 0.25f;
     static constexpr const char* kPlaceholderWaiting = "AGUARDE SUA VEZ";
     static constexpr const char* kPlaceholderGuess = "QUAL O SEU PALPITE?";
+    // Characters a guess may have: longer than any answer, short enough to show in the popups.
+    static constexpr int kGuessLimit = 60;
 
     // Set in the template.
     Engine::Weak<Engine::View> miniWaiting;

@@ -31,6 +31,7 @@ Engine::View& MakeField(Engine::View& root, InputFieldPanel& panel) {
     Engine::View& field = Ui::MakeInputField(root, "inputFieldGuess", kFieldCentre, "");
     field.sizeDelta = kFieldSize;
     auto* input = field.GetComponent<Engine::InputField>();
+    input->characterLimit = InputFieldPanel::kGuessLimit;
     Engine::View* placeholder = field.Find("TextArea/Placeholder");
     placeholder->name = "textPlaceholder";
     for (Engine::Text* text : {placeholder->GetComponent<Engine::Text>(), input->textComponent.Get()}) {

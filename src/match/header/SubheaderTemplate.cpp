@@ -59,7 +59,8 @@ void Banner(Engine::View& root, Subheader& subheader) {
     Engine::View& panel = Engine::Place(root, "panelCategory", {0, 0}, kBannerSize);
     PremiumBadge(panel, subheader);
     Engine::View& rim = Engine::Place(panel, "Rim", {0, 0}, kBannerSize);
-    Ui::AddRoundedBackdrop(rim, Palette::kOrange, 30);
+    // The banner takes the taps that land on it: what it covers of the board cannot be tapped.
+    Ui::AddRounded(rim, Palette::kOrange, 30);
     Engine::View& face = Engine::Place(panel, "Face", {0, 0}, kBannerSize - Engine::Vec2{10, 10});
     Ui::AddRoundedBackdrop(face, Palette::kNavy, 26);
     Engine::View& icon = Engine::Place(face, "categoriaIcon", {0, 0}, {86, 86});

@@ -10,6 +10,7 @@
 #include "match/controller/MatchColors.h"
 #include "match/records/BaseGameState.h"
 #include "match/records/Player.h"
+#include "ui/RingOutline.h"
 
 namespace Tavo::Ludara {
 
@@ -29,7 +30,7 @@ void PlayerSnippet::LoadPlayer(int id) {
     playerId = id;
     const std::shared_ptr<Player> player = OwnPlayer();
     if (player == nullptr) return;
-    if (auto* tinted = color.Get()) tinted->color = ToEngine(player->color);
+    if (auto* tinted = color.Get()) Ui::TintRing(*tinted, ToEngine(player->color));
     ShowAvatar(*player);
     if (nome) nome->text = player->name;
     UpdateStripPrefab();
@@ -56,6 +57,7 @@ void PlayerSnippet::ShowRank(const Player& player) {
     const auto index = static_cast<std::size_t>(player.patent - 1);
     if (online && player.patent >= 1 && index < patents.size()) rank->sprite = patents[index];
     rank->view().SetActive(online);
+    if (nome) nome->view().sizeDelta.x = online ? kNameWidthBesideRank : kNameWidthAlone;
 }
 
 void PlayerSnippet::CreatePointBubbles(int count) {

@@ -42,6 +42,11 @@ public:
     static constexpr int kBlinkLoops = 6;
     static constexpr float kConnectionTime = 0.5f;
     static constexpr float kPointBubbleSize = 15;
+    // The name's room: beside the rank picture online, up to the card's edge without one. Its
+    // font steps down before an ellipsis cuts it, so a 16-character name shows whole.
+    static constexpr float kNameWidthBesideRank = 156;
+    static constexpr float kNameWidthAlone = 202;
+    static constexpr float kNameFontSizes[] = {28, 24, 20, 18, 16};
 
     // Set by the template.
     Engine::Weak<Engine::Image> avatar;

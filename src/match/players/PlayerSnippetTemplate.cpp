@@ -1,5 +1,7 @@
 #include "match/players/PlayerSnippetTemplate.h"
 
+#include <iterator>
+
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/View.h"
 #include "engine/ui/Image.h"
@@ -12,6 +14,7 @@
 #include "match/players/PlayerSnippet.h"
 #include "ui/Label.h"
 #include "ui/Palette.h"
+#include "widgets/TextFit.h"
 
 namespace Tavo::Ludara::PlayerSnippetTemplate {
 namespace {
@@ -66,10 +69,13 @@ void AvatarWell(Engine::View& bg, PlayerSnippet& snippet) {
 }
 
 void Details(Engine::View& bg, PlayerSnippet& snippet) {
-    Engine::View& name = Engine::Anchored(bg, "nome", {0, 0.5f}, {0, 18}, {kCardSize.x - kInfoLeft - 60, 40});
+    Engine::View& name = Engine::Anchored(bg, "nome", {0, 0.5f}, {0, 18}, {PlayerSnippet::kNameWidthBesideRank, 40});
     name.pivot = {0, 0.5f};
     name.anchoredPosition = {kInfoLeft, 18};
-    snippet.nome = Ui::AddLabel(name, "", Ui::Typed(Ui::BoldLine(28, Engine::TextAlignH::Left)));
+    snippet.nome =
+        Ui::AddLabel(name, "", Ui::Typed(Ui::BoldLine(PlayerSnippet::kNameFontSizes[0], Engine::TextAlignH::Left)));
+    auto& fit = name.AddComponent<TextFit>();
+    fit.fontSizes.assign(std::begin(PlayerSnippet::kNameFontSizes), std::end(PlayerSnippet::kNameFontSizes));
 
     Engine::View& rank = Engine::Anchored(bg, "patentImage", {1, 0.5f}, {-34, 18}, {46, 46});
     snippet.patentImage = Picture(rank, "patente_1");

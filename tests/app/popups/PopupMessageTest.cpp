@@ -144,6 +144,34 @@ TEST_F(PopupMessageTest, ATapClicksAndCallsItsButtonsCallbackAndLeavesThePopupOp
     }
 }
 
+TEST_F(PopupMessageTest, EscapePressesOkAndLeavesEveryTwoButtonFormUnanswered) {
+    for (const Form& form : Forms()) {
+        SCOPED_TRACE(form.name);
+        calls.clear();
+        Open(form);
+        PressKey(Engine::Key::Escape);
+        Frame();
+        const bool hasOk = form.shown.front().button == &PopupMessage::buttonOk;
+        EXPECT_EQ(calls, hasOk ? std::vector<std::string>{"ok"} : std::vector<std::string>{});
+        Manager().ClosePopup(true);
+        Wait(1.0);
+    }
+}
+
+TEST_F(PopupMessageTest, EscapeAnswersOnlyTheTopPopup) {
+    int closes = 0;
+    OpenMessage("EMBAIXO").Configure("EMBAIXO", "", [&closes] { closes += 10; });
+    OpenMessage("EM CIMA").Configure("EM CIMA", "", [&closes] {
+        ++closes;
+        PopupManager::instance().ClosePopup(false);
+    });
+    Wait(PopupManager::TIME_POPUP_IN);
+    PressKey(Engine::Key::Escape);
+    Frame(2);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(OpenCount(), 1u);
+}
+
 TEST_F(PopupMessageTest, ACallbackThatSetsThePopupUpAgainRunsToItsEnd) {
     PopupMessage& popup = Open(Forms().front());
     std::string seen;

@@ -103,6 +103,32 @@ TEST_F(AutomationDriver, TypingGoesOneCharacterAtATimeIntoTheField) {
     EXPECT_EQ(Run({"type buttonPlay abc"}), (Lines{"fail: \"screen/buttonPlay\" is not an input field"}));
 }
 
+TEST_F(AutomationDriver, TypingNeedsAFieldATapWouldReach) {
+    View& screen = *runtime.Find("screen");
+    GalleryKit::MakeInputField(screen, "inputFieldUnder", {300, -400}, "CIDADE");
+    Box("popupDim", {300, -400}, {700, 150}, &screen);
+    EXPECT_EQ(Run({"type inputFieldUnder abc"}, false),
+              (Lines{"fail: \"screen/inputFieldUnder\" is covered by \"screen/popupDim\""}));
+    EXPECT_EQ(runtime.Find("inputFieldUnder")->GetComponent<InputField>()->text(), "");
+}
+
+// A full-screen holder with nothing of its own to draw, like a popup's root between showings.
+TEST_F(AutomationDriver, AHolderIsVisibleOnlyWhileSomethingInsideItIs) {
+    View& holder = MakeView("PopupRightAnswer");
+    holder.anchorMin = {0, 0};
+    holder.anchorMax = {1, 1};
+    holder.sizeDelta = {0, 0};
+    View& card = Box("popup", {}, {600, 400}, &holder);
+    card.AddAlphaGroup().alpha = 0;
+    const char* hidden = "fail: \"PopupRightAnswer\" matched but is hidden: empty (it draws nothing and nothing inside "
+                         "it is visible)";
+    EXPECT_EQ(Run({"expect PopupRightAnswer", "expect-gone PopupRightAnswer"}, false), (Lines{hidden, "ok"}));
+    card.alphaGroup->alpha = 1;
+    EXPECT_EQ(Run({"expect PopupRightAnswer"}), (Lines{"ok"}));
+    card.SetActive(false);
+    EXPECT_EQ(Run({"expect PopupRightAnswer"}, false), (Lines{hidden}));
+}
+
 TEST_F(AutomationDriver, ExpectationsReportWhatWasFound) {
     const std::pair<const char*, const char*> cases[] = {
         {"expect labelStatus", "ok"},

@@ -253,5 +253,60 @@ TEST_F(FocusOrderTest, TabDoesNothingWhenNoFieldOfTheOrderHasTheFocus) {
     EXPECT_EQ(Focused(), "none");
 }
 
+// Without a list the order is the fields under the form's view, as rows come and go.
+class FormFocusOrderTest : public WidgetTest {
+public:
+    Engine::View& form = MakeView("playersContainer");
+    Engine::FocusOrder& order = form.AddComponent<Engine::FocusOrder>();
+    std::vector<InputField*> rows;
+
+    FormFocusOrderTest() {
+        for (const char* name : {"first", "second", "third"}) rows.push_back(&Row(name));
+        order.tabStartsFocus = true;
+        Frame();
+    }
+    InputField& Row(const char* name) {
+        InputField& field = Field(name, {0, 200 - 100 * static_cast<float>(rows.size())});
+        field.view().SetParent(form);
+        return field;
+    }
+    std::string Focused() {
+        const Engine::View* selected = presenter.events().selected();
+        return selected != nullptr ? selected->name : "none";
+    }
+    void Tab(bool backwards = false) {
+        if (backwards) Engine::SdlPresenter::PostKey(Engine::Key::LeftShift, true);
+        PressKey(Engine::Key::Tab, {.shift = backwards});
+        Frame();
+        if (backwards) Engine::SdlPresenter::PostKey(Engine::Key::LeftShift, false);
+        Frame();
+    }
+};
+
+TEST_F(FormFocusOrderTest, ATabWithNoFocusStartsAtAnEndAndTheOrderFollowsTheRows) {
+    Tab(true);
+    EXPECT_EQ(Focused(), "third");
+    rows[2]->DeactivateInputField();
+    Tab();
+    EXPECT_EQ(Focused(), "first");
+    // A row removed this frame is skipped at once; a row added later joins the order.
+    Engine::Destroy(rows[1]->view());
+    Tab();
+    EXPECT_EQ(Focused(), "third");
+    rows.push_back(&Row("fourth"));
+    Tab();
+    EXPECT_EQ(Focused(), "fourth");
+    Tab();
+    EXPECT_EQ(Focused(), "first");
+}
+
+TEST_F(FormFocusOrderTest, ATabDoesNotTakeTheFocusFromAnotherForm) {
+    InputField& elsewhere = Field("chat", {0, -300});
+    Frame();
+    elsewhere.ActivateInputField();
+    Tab();
+    EXPECT_EQ(Focused(), "chat");
+}
+
 } // namespace
 } // namespace EngineTesting

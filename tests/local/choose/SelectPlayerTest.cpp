@@ -10,6 +10,7 @@
 #include "local/choose/ChooseModeFixture.h"
 #include "match/controller/MatchColors.h"
 #include "match/records/Player.h"
+#include "ui/RingOutline.h"
 
 namespace ChooseTesting {
 namespace {
@@ -79,6 +80,25 @@ TEST_F(SelectPlayerTest, TappingTheFigureTakesTheFirstFreeColourAfterTheLastChos
         EXPECT_TRUE(Holds(c.secondHolds));
         EXPECT_EQ(entries[0]->Color(), Player::Colors.at(static_cast<std::size_t>(c.expected)));
     }
+}
+
+// The dark grey of the table nearly vanishes on the navy screen: its figure's ring is outlined,
+// and the outline goes when the entry moves on to a colour that reads.
+TEST_F(SelectPlayerTest, TheFiguresRingIsOutlinedOnlyInTheDarkGrey) {
+    OpenPanel();
+    std::vector<SelectPlayer*> entries = Entries();
+    SelectPlayer::selectedColorIndex.clear();
+    entries[1]->colorIndex = SelectPlayer::kNoColor;
+    GiveColor(*entries[0], 0);
+    SelectPlayer::contador = 0;
+    TapNamed("avatarBorder", &entries[0]->view());
+    ASSERT_EQ(entries[0]->colorIndex, 1);
+    const Engine::View* outline = entries[0]->avatarBorder->view().Find(Tavo::Ludara::Ui::kRingOutlineName);
+    ASSERT_NE(outline, nullptr);
+    EXPECT_TRUE(outline->activeInHierarchy());
+    TapNamed("avatarBorder", &entries[0]->view());
+    EXPECT_EQ(entries[0]->colorIndex, 2);
+    EXPECT_FALSE(outline->activeInHierarchy());
 }
 
 TEST_F(SelectPlayerTest, WithEveryColourHeldAnEntryShowsMagentaAndChangesNothing) {

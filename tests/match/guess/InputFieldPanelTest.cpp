@@ -100,6 +100,24 @@ TEST_F(GuessPanelTest, ALockedFieldTakesNoTyping) {
     }
 }
 
+TEST_F(GuessPanelTest, AGuessStopsAtSixtyCharacters) {
+    panel->UpdateInputStatus(Status::Enabled);
+    TypeGuess("");
+    // Seven chunks of ten characters; accented letters count as one character each.
+    std::string typed;
+    for (int chunk = 0; chunk < 7; ++chunk) {
+        const std::string ten = chunk % 2 == 0 ? "abcdefghij" : "ãéíõúçâêôà";
+        Type(ten);
+        Frame();
+        typed += ten;
+    }
+    const std::string sixty = typed.substr(0, typed.size() - std::string("abcdefghij").size());
+    EXPECT_EQ(Field().text(), sixty);
+    Tap(panel->buttonConfirm->view());
+    ASSERT_EQ(controller->guesses.size(), 1u);
+    EXPECT_EQ(controller->guesses[0], sixty);
+}
+
 TEST_F(GuessPanelTest, ConfirmSendsTheGuessOnceExactlyAsTyped) {
     struct Case {
         const char* what;

@@ -12,6 +12,7 @@
 #include "match/players/PlayerStrip.h"
 #include "match/players/PlayerStripTemplate.h"
 #include "match/players/TestMatch.h"
+#include "ui/RingOutline.h"
 
 namespace {
 
@@ -33,6 +34,14 @@ public:
         Engine::View* root = runtime.templates().Create(PlayerStrip::kTemplateName);
         ASSERT_NE(root, nullptr);
         strip = root->GetComponent<PlayerStrip>();
+    }
+    // A match to 3 points on one device with these seats, the local player first, its strip filled.
+    void SeatAndFill(const std::vector<MatchTesting::Seat>& seats) {
+        SetUpMatch(seats, 3, kLocal);
+        state->NextTurn(kLocal);
+        Tavo::Ludara::PlayerStripTemplate::Register(runtime.templates());
+        strip = runtime.templates().Create(PlayerStrip::kTemplateName)->GetComponent<PlayerStrip>();
+        Fill();
     }
     // The first turn change, then long enough for every card to arrive and settle.
     void Fill() {
@@ -322,6 +331,38 @@ TEST_F(PlayerStripTest, OnlineCardsShowTheRankAndOpenTheProfileWhenTapped) {
         Engine::Destroy(strip->view());
         Frame();
     }
+}
+
+} // namespace
+
+namespace {
+
+// On one device a card has no rank picture: its name takes that room and steps down in size, so
+// a name of 16 characters shows whole; online it keeps to the room beside the rank.
+TEST_F(PlayerStripTest, SixteenCharacterNamesShowWholeOnOneDevice) {
+    SeatAndFill({{kLocal, "Ana", 0}, {kOther, "Maria Eduarda Sa", 2}, {kThird, "MARIA EDUARDA SA", 5}});
+    EXPECT_EQ(Card(kLocal).nome->fontSize, PlayerSnippet::kNameFontSizes[0]);
+    for (int id : {kOther, kThird}) {
+        const Engine::Text& name = *Card(id).nome.Get();
+        SCOPED_TRACE(name.text);
+        EXPECT_LT(name.fontSize, PlayerSnippet::kNameFontSizes[0]);
+        EXPECT_LE(name.PreferredSize().x, name.view().RectSize().x);
+        EXPECT_FALSE(Card(id).patentImage->view().activeSelf());
+    }
+}
+
+// Of the match table only the dark grey nearly vanishes on the navy card; its ring is outlined.
+TEST_F(PlayerStripTest, OnlyARingInAColourThatVanishesOnNavyIsOutlined) {
+    std::vector<std::size_t> outlined;
+    for (std::size_t i = 0; i < Tavo::Ludara::Player::Colors.size(); ++i) {
+        if (Tavo::Ludara::Ui::NeedsOutlineOnNavy(Tavo::Ludara::ToEngine(Tavo::Ludara::Player::Colors[i]))) outlined.push_back(i);
+    }
+    EXPECT_EQ(outlined, std::vector<std::size_t>{1});
+    SeatAndFill({{kLocal, "ANA", 1}, {kOther, "BETO", 0}});
+    const Engine::View* dark = Card(kLocal).color->Find(Tavo::Ludara::Ui::kRingOutlineName);
+    ASSERT_NE(dark, nullptr);
+    EXPECT_TRUE(dark->activeInHierarchy());
+    EXPECT_EQ(Card(kOther).color->Find(Tavo::Ludara::Ui::kRingOutlineName), nullptr);
 }
 
 } // namespace
