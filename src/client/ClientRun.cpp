@@ -5,7 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "account/login/LoginUnavailableScene.h"
+#include "account/login/LoginScene.h"
+#include "app/analytics/AnalyticsManager.h"
+#include "app/globals/LaunchAddress.h"
+#include "app/mainmenu/MainMenuScene.h"
 #include "app/scenes/SceneNames.h"
 #include "engine/automation/AutomatedRun.h"
 #include "engine/automation/AutomationServer.h"
@@ -36,7 +39,8 @@ void RegisterScenes(Engine::Runtime& runtime) {
     Engine::GalleryScene::Register(runtime);
     GameLocalScene::Register(runtime);
     ChooseModeScene::Register(runtime);
-    LoginUnavailableScene::Register(runtime);
+    LoginScene::Register(runtime);
+    MainMenuScene::Register(runtime);
 }
 
 // The scene to open first: the one asked for, else the mode choice.
@@ -115,6 +119,9 @@ int RunClient(const ClientOptions& options) {
     }
     Engine::Runtime& runtime = client->runtime();
     RegisterScenes(runtime);
+    LaunchAddress::url = options.openUrl;
+    // Made at start so that the first scene's focus and pause are reported too.
+    AnalyticsManager::Instance();
     if (options.seed) LocalMatchRandom::Seed(*options.seed);
     if (localDeck) LocalMatchLaunch::Prepare(std::move(*localDeck), options.localMatchPlayers);
     const std::string scene = FirstScene(options);

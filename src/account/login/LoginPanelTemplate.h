@@ -1,0 +1,23 @@
+#pragma once
+// The template of the login panel, registered as "LoginPanel": a rounded card with the two tabs
+// over it and the eight panels inside (named "panel" + the PanelType's name), every field with
+// its error box and every button named after its handler, built with the game's UI kit.
+
+namespace Engine {
+class TemplateRegistry;
+class View;
+} // namespace Engine
+
+namespace Tavo::Ludara {
+
+struct LoginPanelTemplate {
+    static constexpr const char* kName = "LoginPanel";
+
+    static constexpr const char* kTabLoginCaption = "ENTRAR";
+    static constexpr const char* kTabSignupCaption = "CADASTRAR";
+
+    static void Register(Engine::TemplateRegistry& registry);
+    static void Build(Engine::View& root);
+};
+
+} // namespace Tavo::Ludara
