@@ -10,6 +10,7 @@
 #include "server/decks/DeckHost.h"
 #include "server/decks/ServedFolder.h"
 #include "server/http/HttpService.h"
+#include "server/web/AnalyticsApi.h"
 #include "server/web/PublicAddress.h"
 #include "server/web/WebApi.h"
 
@@ -51,8 +52,15 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
 
     // Before any thread exists, so that every thread leaves the stop signals to Wait.
     const StopSignals signals;
-    // Declared before the service, so that it outlives the service's threads.
+    // Declared before the service, so that they outlive the service's threads.
     std::optional<WebApi> web;
+    std::optional<AnalyticsApi> analytics;
+    try {
+        analytics.emplace(options.accounts.dataFolder);
+    } catch (const StoreError& failure) {
+        err << "ludara-server: " << failure.what() << '\n';
+        return 1;
+    }
     HttpService http;
     if (!http.Bind(options.http.host, options.http.port, error)) {
         err << "ludara-server: " << error << '\n';
@@ -62,6 +70,7 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
     DeckHost(std::move(*decks)).Mount(http.Routes());
     web.emplace(accounts->Accounts(), Addresses(options, url));
     web->Mount(http.Routes());
+    analytics->Mount(http.Routes());
     http.Start();
     out << "ludara-server listening on " << url << " serving " << decksRoot << std::endl;
     Platform::Log::Info("listening on " + url + ", deck host serving " + decksRoot + ", data in " +
