@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "account/login/LoginPanelTemplate.h"
 #include "account/login/LoginScene.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/globals/LaunchAddress.h"
@@ -19,6 +20,7 @@
 #include "engine/render/Application.h"
 #include "engine/render/ClientHost.h"
 #include "local/choose/ChooseModeScene.h"
+#include "local/decks/ScreenMyDecks.h"
 #include "local/game/GameLocalScene.h"
 #include "local/game/LocalGameController.h"
 #include "local/game/LocalMatchLaunch.h"
@@ -41,6 +43,7 @@ void RegisterScenes(Engine::Runtime& runtime) {
     ChooseModeScene::Register(runtime);
     LoginScene::Register(runtime);
     MainMenuScene::Register(runtime);
+    ScreenMyDecks::makeLoginPanel = LoginPanelTemplate::Embed;
 }
 
 // The scene to open first: the one asked for, else the mode choice.

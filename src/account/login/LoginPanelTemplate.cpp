@@ -5,6 +5,7 @@
 
 #include "account/login/InputFieldError.h"
 #include "account/login/LoginPanel.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/View.h"
 #include "engine/ui/Image.h"
@@ -232,6 +233,12 @@ void MakeDevAid(Engine::View& card, LoginPanel& panel) {
 } // namespace
 
 void LoginPanelTemplate::Register(Engine::TemplateRegistry& registry) { registry.Register(kName, Build); }
+
+Engine::View* LoginPanelTemplate::Embed(Engine::View& parent, std::function<void()> finished) {
+    Engine::View* view = parent.runtime().templates().Create(kName, &parent);
+    if (view != nullptr) view->GetComponent<LoginPanel>()->LoginFinishedCallback = std::move(finished);
+    return view;
+}
 
 void LoginPanelTemplate::Build(Engine::View& root) {
     Engine::Stretch(root);

@@ -3,6 +3,8 @@
 // over it and the eight panels inside (named "panel" + the PanelType's name), every field with
 // its error box and every button named after its handler, built with the game's UI kit.
 
+#include <functional>
+
 namespace Engine {
 class TemplateRegistry;
 class View;
@@ -18,6 +20,8 @@ struct LoginPanelTemplate {
 
     static void Register(Engine::TemplateRegistry& registry);
     static void Build(Engine::View& root);
+    // The panel made inside `parent` with its own finish action (the deck list's embedded panel).
+    static Engine::View* Embed(Engine::View& parent, std::function<void()> finished);
 };
 
 } // namespace Tavo::Ludara
