@@ -2,18 +2,11 @@
 
 #include <utility>
 
-#include "engine/core/Runtime.h"
-#include "engine/core/View.h"
+#include "app/scenes/PersistentManager.h"
 
 namespace Tavo::Ludara {
 
-FacebookManager& FacebookManager::instance() {
-    Engine::Runtime& runtime = Engine::Runtime::Current();
-    if (auto* manager = runtime.FindObjectOfType<FacebookManager>()) return *manager;
-    Engine::View& view = runtime.CreateView(std::string(kManagerName));
-    runtime.DontDestroyOnLoad(view);
-    return view.AddComponent<FacebookManager>();
-}
+FacebookManager& FacebookManager::instance() { return PersistentManager<FacebookManager>(kManagerName); }
 
 void FacebookManager::DoFBLogin(Success successCallBack, Error errorCallBack) {
     Platform::SocialLogin* provider = Platform::SocialLogin::Current();

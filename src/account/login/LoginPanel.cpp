@@ -160,20 +160,18 @@ void LoginPanel::ShowMessage(std::string text) {
     SetPanelType(PanelType::Message);
 }
 
-void LoginPanel::OnClickTabLogin() {
-    if (buttonTabLogin) buttonTabLogin->interactable = false;
-    if (buttonTabSignup) buttonTabSignup->interactable = true;
-    if (textTabLogin) textTabLogin->view().color = Engine::Color::White();
-    if (textTabSignup) textTabSignup->view().color = Palette::kOrange;
-    SetPanelType(PanelType::Login);
-}
+void LoginPanel::OnClickTabLogin() { SelectTab(PanelType::Login); }
 
-void LoginPanel::OnClickTabSignup() {
-    if (buttonTabSignup) buttonTabSignup->interactable = false;
-    if (buttonTabLogin) buttonTabLogin->interactable = true;
-    if (textTabSignup) textTabSignup->view().color = Engine::Color::White();
-    if (textTabLogin) textTabLogin->view().color = Palette::kOrange;
-    SetPanelType(PanelType::Signup);
+void LoginPanel::OnClickTabSignup() { SelectTab(PanelType::Signup); }
+
+void LoginPanel::SelectTab(PanelType form) {
+    const bool signup = form == PanelType::Signup;
+    // The tab that is on takes no taps and reads white; the other one is orange.
+    if (buttonTabLogin) buttonTabLogin->interactable = signup;
+    if (buttonTabSignup) buttonTabSignup->interactable = !signup;
+    if (textTabLogin) textTabLogin->view().color = signup ? Palette::kOrange : Palette::kWhite;
+    if (textTabSignup) textTabSignup->view().color = signup ? Palette::kWhite : Palette::kOrange;
+    SetPanelType(form);
 }
 
 void LoginPanel::OnClickEnter() {

@@ -97,6 +97,7 @@ protected:
 
 private:
     Engine::Routine Begin();
+    void SelectTab(PanelType form);
     void FillKeptLogin();
     // A field that fails its check plays "InputFieldError" and shows its error box.
     static void Mark(const Engine::Weak<Engine::InputField>& field, const Engine::Weak<Engine::View>& box);

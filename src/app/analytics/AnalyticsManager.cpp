@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "app/globals/Globals.h"
+#include "app/scenes/PersistentManager.h"
 #include "app/settings/ClientSettings.h"
 #include "app/version/PendingPost.h"
 #include "app/version/VersionController.h"
@@ -33,13 +34,7 @@ std::string Lower(std::string_view text) {
 AnalyticsManager::AnalyticsManager() = default;
 AnalyticsManager::~AnalyticsManager() = default;
 
-AnalyticsManager& AnalyticsManager::Instance() {
-    Engine::Runtime& runtime = Engine::Runtime::Current();
-    if (auto* manager = runtime.FindObjectOfType<AnalyticsManager>()) return *manager;
-    Engine::View& view = runtime.CreateView(std::string(kManagerName));
-    runtime.DontDestroyOnLoad(view);
-    return view.AddComponent<AnalyticsManager>();
-}
+AnalyticsManager& AnalyticsManager::Instance() { return PersistentManager<AnalyticsManager>(kManagerName); }
 
 void AnalyticsManager::Awake() {
     devApelidos = ClientSettings::Current().devNicknames;

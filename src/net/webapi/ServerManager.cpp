@@ -6,6 +6,7 @@
 #include "account/records/Usuario.h"
 #include "account/records/UsuarioToken.h"
 #include "app/globals/Globals.h"
+#include "app/scenes/PersistentManager.h"
 #include "app/version/PendingPost.h"
 #include "app/version/VersionController.h"
 #include "app/version/WebAnswer.h"
@@ -48,13 +49,7 @@ void LogFailure(const std::string& url, const Platform::Http::HttpResponse& resp
 ServerManager::ServerManager() = default;
 ServerManager::~ServerManager() = default;
 
-ServerManager& ServerManager::instance() {
-    Engine::Runtime& runtime = Engine::Runtime::Current();
-    if (auto* manager = runtime.FindObjectOfType<ServerManager>()) return *manager;
-    Engine::View& view = runtime.CreateView(std::string(kManagerName));
-    runtime.DontDestroyOnLoad(view);
-    return view.AddComponent<ServerManager>();
-}
+ServerManager& ServerManager::instance() { return PersistentManager<ServerManager>(kManagerName); }
 
 Platform::Http::HttpClient& ServerManager::Http() {
     if (!http_) http_ = std::make_unique<Platform::Http::HttpClient>(runtime().mainThread());
