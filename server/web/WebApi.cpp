@@ -1,5 +1,7 @@
 #include "server/web/WebApi.h"
 
+#include <type_traits>
+
 #include "account/records/UsuarioToken.h"
 #include "app/records/Version.h"
 #include "platform/core/Log.h"
@@ -17,27 +19,25 @@ const std::string kBadRequest = "Pedido inválido.";
 const std::string kServerTrouble = "Estamos com dificuldades no servidor. Tente de novo mais tarde.";
 const std::string kNoSocialLogin = "O login pelo Facebook ainda não está disponível neste servidor.";
 
-// Reads the body as the record; none when it is JSON of another shape (the reason is logged).
-template <class Record>
-std::optional<Record> ReadBody(const IncomingRequest& request) {
-    Platform::Json::ReadResult<Record> read = Platform::Json::FromJson<Record>(request.body);
-    if (!read) {
-        Platform::Log::Info(Platform::Log::TaggedLine(
-            kLogTag, std::string(request.Path()) + " refused: " + read.Error().substr(0, 160)));
-        return std::nullopt;
-    }
-    return std::move(read).Value();
-}
-
 // Runs an account endpoint: 400 for a body that is not JSON, the refusal record for the wrong
-// shape, and the refusal record (with a log line) when the store or a hash fails.
+// shape (the reason in the request's log line), and the refusal record (with an error line) when
+// the store or a hash fails.
 template <class Record, class Answer, class Work>
 HttpAnswer AccountEndpoint(const IncomingRequest& request, Answer refusal, Work work) {
     if (!IsJsonDocument(request.body)) return UnreadableBody(request);
-    std::optional<Record> body = ReadBody<Record>(request);
-    if (!body) return WrappedAnswer(refusal(kBadRequest));
+    Platform::Json::ReadResult<Record> body = Platform::Json::FromJson<Record>(request.body);
+    if (!body) {
+        HttpAnswer answer = WrappedAnswer(refusal(kBadRequest));
+        answer.logNote = body.Error().substr(0, 160);
+        return answer;
+    }
     try {
-        return WrappedAnswer(work(*body));
+        auto answer = work(*body);
+        if constexpr (std::is_same_v<decltype(answer), HttpAnswer>) {
+            return answer;
+        } else {
+            return WrappedAnswer(answer);
+        }
     } catch (const std::exception& error) {
         Platform::Log::Error(Platform::Log::TaggedLine(kLogTag, std::string(request.Path()) + " failed: " + error.what()));
         return WrappedAnswer(refusal(kServerTrouble));
@@ -100,37 +100,28 @@ HttpAnswer WebApi::TokenLogin(const IncomingRequest& request) {
 
 HttpAnswer WebApi::SignUp(const IncomingRequest& request) {
     return AccountEndpoint<Usuario>(request, kRefusedLogin, [&](const Usuario& body) {
-        return SignUpAnswer(accounts_.SignUp(body.Apelido, body.Email, body.Senha, addresses_.WebBaseFor(request)),
-                            body.Email);
+        const SignUpResult result = accounts_.SignUp(body.Apelido, body.Email, body.Senha);
+        HttpAnswer answer = WrappedAnswer(SignUpAnswer(result, body.Email));
+        if (!result.created) answer.logNote = "refused: " + result.message;
+        return answer;
     });
 }
 
 HttpAnswer WebApi::PasswordChange(const IncomingRequest& request) {
     return AccountEndpoint<Usuario>(request, kRefusedReset, [&](const Usuario& body) {
-        return PasswordChangeAnswer(accounts_.RequestPasswordChange(body.Email, addresses_.WebBaseFor(request)),
-                                    body.Email);
+        return PasswordChangeAnswer(accounts_.RequestPasswordChange(body.Email), body.Email);
     });
 }
 
+// The link pages: a store failure throws through to the service, which answers 500.
 HttpAnswer WebApi::ActivationLink(const IncomingRequest& request) {
-    const std::string code = FormField(request.Query(), "c").value_or("");
-    try {
-        const std::optional<AccountRecord> account = accounts_.Activate(code);
-        return ActivationPage(account.has_value(), account ? account->nickname : "");
-    } catch (const std::exception& error) {
-        Platform::Log::Error(Platform::Log::TaggedLine(kLogTag, std::string("activation failed: ") + error.what()));
-        return HttpAnswer::Text(500, "erro no servidor\n");
-    }
+    const std::optional<AccountRecord> account = accounts_.Activate(FormField(request.Query(), "c").value_or(""));
+    return ActivationPage(account.has_value(), account ? account->nickname : "");
 }
 
 HttpAnswer WebApi::PasswordLink(const IncomingRequest& request) {
     const std::string code = FormField(request.Query(), "c").value_or("");
-    try {
-        return accounts_.PasswordCodeValid(code) ? PasswordFormPage(code, "") : LinkExpiredPage();
-    } catch (const std::exception& error) {
-        Platform::Log::Error(Platform::Log::TaggedLine(kLogTag, std::string("password link failed: ") + error.what()));
-        return HttpAnswer::Text(500, "erro no servidor\n");
-    }
+    return accounts_.PasswordCodeValid(code) ? PasswordFormPage(code, "") : LinkExpiredPage();
 }
 
 HttpAnswer WebApi::PasswordForm(const IncomingRequest& request) {
@@ -139,14 +130,9 @@ HttpAnswer WebApi::PasswordForm(const IncomingRequest& request) {
     if (password != FormField(request.body, "senha2").value_or("")) {
         return PasswordFormPage(code, "As duas senhas são diferentes.");
     }
-    try {
-        if (!accounts_.PasswordCodeValid(code)) return LinkExpiredPage();
-        const std::string problem = accounts_.ChangePassword(code, password);
-        return problem.empty() ? PasswordDonePage() : PasswordFormPage(code, problem);
-    } catch (const std::exception& error) {
-        Platform::Log::Error(Platform::Log::TaggedLine(kLogTag, std::string("password change failed: ") + error.what()));
-        return HttpAnswer::Text(500, "erro no servidor\n");
-    }
+    if (!accounts_.PasswordCodeValid(code)) return LinkExpiredPage();
+    const std::string problem = accounts_.ChangePassword(code, password);
+    return problem.empty() ? PasswordDonePage() : PasswordFormPage(code, problem);
 }
 
 } // namespace Tavo::Ludara::Server

@@ -13,7 +13,9 @@ fail() { echo "FAIL: $*" >&2; [ -f "$work/err" ] && cat "$work/err" >&2; exit 1;
 
 # Starts the server in the background with the arguments; sets pid and, from its listening line, port.
 start() {
-  "$server" "$@" >"$work/out" 2>"$work/err" &
+  # Emptied here, not by the child's redirection, so the line read below cannot be the previous run's.
+  : >"$work/out"
+  "$server" "$@" >>"$work/out" 2>"$work/err" &
   pid=$!
   line=
   for _ in $(seq 200); do
