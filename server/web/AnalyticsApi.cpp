@@ -63,19 +63,19 @@ HttpAnswer AnalyticsApi::Store(const IncomingRequest& request) {
         const std::lock_guard lock(mutex_);
         db_.Transaction([&] {
             for (const AnalyticsEvent& event : *batch) {
-                std::optional<std::int64_t> score;
-                if (event.score) score = *event.score;
-                db_.Prepare("INSERT INTO analytics_events (received_at, happened_at, kind, name, value, progression01, "
-                            "progression02, score) VALUES (?, ?, ?, ?, CAST(? AS REAL), ?, ?, ?)")
-                    .Bind(1, now)
+                SqliteStatement insert = db_.Prepare(
+                    "INSERT INTO analytics_events (received_at, happened_at, kind, name, value, progression01, "
+                    "progression02, score) VALUES (?, ?, ?, ?, CAST(? AS REAL), ?, ?, ?)");
+                insert.Bind(1, now)
                     .Bind(2, event.time)
                     .Bind(3, event.kind)
                     .Bind(4, event.name)
                     .Bind(5, std::to_string(event.value))
                     .Bind(6, event.progression01)
-                    .Bind(7, event.progression02)
-                    .Bind(8, score)
-                    .Run();
+                    .Bind(7, event.progression02);
+                // A parameter left unbound is NULL: no score.
+                if (event.score) insert.Bind(8, static_cast<std::int64_t>(*event.score));
+                insert.Run();
             }
         });
     } catch (const StoreError& error) {
