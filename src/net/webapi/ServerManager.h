@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "account/records/UserChangeLudaraData.h"
+#include "app/waiting/WaitingOverlay.h"
 #include "engine/core/Component.h"
 
 namespace Platform::Http {
@@ -33,7 +34,7 @@ struct RatingModel;
 class ServerManager : public Engine::Component {
 public:
     static constexpr std::string_view kManagerName = "ManagerServer";
-    static constexpr const char* NAME_CANVAS_WAITING = "CanvasWaiting";
+    static constexpr const char* NAME_CANVAS_WAITING = WaitingOverlay::NAME_CANVAS_WAITING;
     // The player's token travels in this request header ("" before login).
     static constexpr const char* kTokenHeader = "viravuz";
 
