@@ -23,6 +23,8 @@
 #   # account: ana ana@example.com segredo1
 #   # version-url: http://127.0.0.1:1/
 #   # web-api-url: http://127.0.0.1:1/
+# A scenario may also name a line the server must have logged (its log is host.log):
+#   # expect-log: POST /analytics/ 200
 # A line "# --- restart" ends one run of the client and starts the next on the same data folder;
 # "# --- restart after activate" first opens the activation link of the server's latest e-mail.
 client="$1"; scenario="$2"; data="$3"; deck_tool="$4"; server="$5"
@@ -40,6 +42,7 @@ catalogue=$(header deck-host)
 web_api=$(header web-api)
 version_url=$(header version-url)
 web_api_url=$(header web-api-url)
+expected_log=$(header expect-log)
 
 if [ -n "$deck_json" ]; then
   deck="$data/scenario.deck"
@@ -118,6 +121,10 @@ if [ "$status" -ne "${expected_exit:-0}" ]; then
 fi
 if [ -n "$expected_output" ] && ! printf '%s\n' "$output" | grep -qxF -- "$expected_output"; then
   echo "scenario did not print: $expected_output" >&2
+  exit 1
+fi
+if [ -n "$expected_log" ] && ! grep -qF -- "$expected_log" "$data/host.log"; then
+  echo "the server did not log: $expected_log" >&2
   exit 1
 fi
 exit 0

@@ -3,7 +3,6 @@
 #include "app/scenes/PersistentManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneLoader.h"
-#include "engine/core/View.h"
 
 namespace Tavo {
 
