@@ -61,6 +61,10 @@ void ServerManager::ShowWaitingAnim(std::string_view msg) { WaitingOverlay::Shar
 void ServerManager::HideWaitingAnim() { WaitingOverlay::Shared().HideWaitingAnim(); }
 
 Engine::Routine ServerManager::CallWebAPI(std::string controller, std::string dataToSend, Callback callback) {
+    return Call(std::move(controller), [body = std::move(dataToSend)] { return body; }, std::move(callback));
+}
+
+Engine::Routine ServerManager::Call(std::string controller, std::function<std::string()> body, Callback callback) {
     ShowWaitingAnim("");
     if (!VersionController::versionConfig) {
         bool loaded = false;
@@ -72,7 +76,7 @@ Engine::Routine ServerManager::CallWebAPI(std::string controller, std::string da
         }
     }
     const std::string url = VersionController::versionConfig->webapiUrl + controller + "/";
-    const PendingPost post(Http(), url, std::move(dataToSend), {{kTokenHeader, Globals::playerToken}},
+    const PendingPost post(Http(), url, body(), {{kTokenHeader, Globals::playerToken}},
                            VersionController::requestTimeout);
     co_await Engine::WaitUntil([&post] { return post.Done(); });
     std::optional<std::string> text = WebAnswer::Read(post.Response());
@@ -89,8 +93,12 @@ void ServerManager::DoLogin(const std::string& nickname, const std::string& pass
     Usuario body = LoginBody();
     body.Apelido = nickname;
     body.Senha = password;
-    if (VersionController::versionConfig) body.versao = VersionController::versionConfig->versionNumber;
-    Post("login", ToJson(body), std::move(callback));
+    // Written once the settings are loaded: the version is the one the version check answered.
+    auto written = [body]() mutable {
+        body.versao = VersionController::versionConfig->versionNumber;
+        return ToJson(body);
+    };
+    StartRoutine(Call("login", std::move(written), std::move(callback)));
 }
 
 void ServerManager::DoLoginFB(const std::string& fbToken, Callback callback) {

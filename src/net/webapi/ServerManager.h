@@ -95,6 +95,8 @@ public:
     void SendReportPlayer(int senderId, int targetId, int reportType, const std::string& message, Callback callback);
 
 private:
+    // A call whose body is written once the settings are loaded.
+    Engine::Routine Call(std::string controller, std::function<std::string()> body, Callback callback);
     void Post(std::string controller, std::string body, Callback callback);
     Platform::Http::HttpClient& Http();
 

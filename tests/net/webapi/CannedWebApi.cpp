@@ -20,7 +20,7 @@ CannedWebApi::CannedWebApi() {
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     Tavo::Ludara::Version version;
-    version.versionNumber = "4.0.0";
+    version.versionNumber = "4.1.0";  // not the client's own, so a test sees which one a request carries
     version.webapiUrl = BaseUrl();
     version.serverIp = "127.0.0.1";
     version.serverPort = 9933;

@@ -98,6 +98,7 @@ TEST_F(ServerManagerTest, TheFirstCallRunsTheVersionCheckAndSendsTheLoginRecord)
     EXPECT_EQ(body->Apelido, "ana");
     EXPECT_EQ(body->Senha, "segredo");
     EXPECT_EQ(body->plataforma, Tavo::Ludara::Plataforma::WEB);
+    EXPECT_EQ(body->versao, "4.1.0") << "the version the check answered, though the call came first";
     EXPECT_EQ(logins[0].headers.find("Content-Type")->second, "application/json");
     // (Before login the token header goes out empty; the test server drops empty headers, and the
     // HTTP client's own tests show that it sends them.)
@@ -106,7 +107,6 @@ TEST_F(ServerManagerTest, TheFirstCallRunsTheVersionCheckAndSendsTheLoginRecord)
     Login(Wrapped("{}"));
     const auto second = api.RequestsTo("login").back();
     EXPECT_EQ(second.headers.find("viravuz")->second, "t0k3n");
-    EXPECT_EQ(Platform::Json::FromJson<Usuario>(second.body)->versao, "4.0.0") << "the version the check answered";
     EXPECT_EQ(api.RequestsTo("version").size(), 1u) << "the settings are loaded once";
 }
 
