@@ -9,7 +9,6 @@ namespace Tavo::Ludara {
 
 class InputFieldError : public Engine::Component {
 public:
-    static constexpr const char* kClip = "InputFieldError";
     static constexpr float kShakeDistance = 14;
     static constexpr float kShakeStep = 0.05f;
     static constexpr int kShakeSteps = 6;
