@@ -18,11 +18,11 @@
 # A scenario that goes online starts the server's web API (its data in server/ of the data
 # folder), with accounts made by the operator's command, and points the version check at it; the
 # version check can be pointed elsewhere (an address where nothing listens: the endpoint is
-# down), and the version endpoint can hand out a web API address where nothing listens:
+# down), and the server can be stopped as soon as its log holds a line (the script then waits):
 #   # web-api: on
 #   # account: ana ana@example.com segredo1
 #   # version-url: http://127.0.0.1:1/
-#   # web-api-url: http://127.0.0.1:1/
+#   # stop-server-after: POST /version/
 # A scenario may also name a line the server must have logged (its log is host.log):
 #   # expect-log: POST /analytics/ 200
 # A line "# --- restart" ends one run of the client and starts the next on the same data folder;
@@ -41,7 +41,7 @@ seed=$(header seed)
 catalogue=$(header deck-host)
 web_api=$(header web-api)
 version_url=$(header version-url)
-web_api_url=$(header web-api-url)
+stop_after=$(header stop-server-after)
 expected_log=$(header expect-log)
 
 if [ -n "$deck_json" ]; then
@@ -69,9 +69,7 @@ if [ -n "$catalogue" ] || [ -n "$web_api" ]; then
   sed -n 's/^# account: *//p' "$scenario" | while read -r nick email password; do
     printf '%s\n' "$password" | "$server" account add "$nick" "$email" --active --data "$data/server" >/dev/null || exit 1
   done || exit 1
-  [ -n "$web_api_url" ] && public="--public-url $web_api_url" || public=
-  # shellcheck disable=SC2086
-  "$server" --http 127.0.0.1:0 --decks "$data/host" --data "$data/server" $public --log "$data/host.log" \
+  "$server" --http 127.0.0.1:0 --decks "$data/host" --data "$data/server" --log "$data/host.log" \
     >"$data/host.out" &
   host_pid=$!
   trap 'kill "$host_pid" 2>/dev/null; wait "$host_pid"' EXIT
@@ -89,6 +87,11 @@ if [ -n "$catalogue" ] || [ -n "$web_api" ]; then
   set -- "$@" --set "deckHostUrl=http://127.0.0.1:$port/" --set "versionControllerUrl=http://127.0.0.1:$port/"
 fi
 [ -n "$version_url" ] && set -- "$@" --set "versionControllerUrl=$version_url"
+if [ -n "$stop_after" ]; then
+  ( until grep -qF -- "$stop_after" "$data/host.log" 2>/dev/null; do sleep 0.05; done; kill "$host_pid" ) &
+  watcher_pid=$!
+  trap 'kill "$watcher_pid" "$host_pid" 2>/dev/null; wait "$host_pid"' EXIT
+fi
 
 # Opens the link of the latest e-mail in the server's outbox, as the player would.
 activate() {
