@@ -17,6 +17,8 @@ packages=(
   libsqlite3-dev libargon2-dev
   # the HTTP test servers of the platform's HTTP client tests (TLS among them)
   libcpp-httplib-dev
+  # the scenario runner opens the e-mailed activation links
+  curl
 )
 
 # msgpack-cxx is header-only, but Debian's libmsgpack-cxx-dev depends on libboost-dev (Boost 1.74),

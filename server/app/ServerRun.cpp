@@ -15,6 +15,7 @@
 #include "server/game/GameServer.h"
 #include "server/game/LudaraZones.h"
 #include "server/http/HttpService.h"
+#include "server/web/AnalyticsApi.h"
 #include "server/web/PublicAddress.h"
 #include "server/web/WebApi.h"
 
@@ -69,6 +70,7 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
     // Declared before the service, so that they outlive the service's threads.
     std::unique_ptr<AccountStack> accounts;
     std::optional<WebApi> web;
+    std::optional<AnalyticsApi> analytics;
     HttpService http;
     if (!http.Bind(options.http.host, options.http.port, error)) {
         err << "ludara-server: " << error << '\n';
@@ -78,6 +80,12 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
     accounts = AccountStack::Open(options.accounts, addresses.LinkBase(), error);
     if (!accounts) {
         err << "ludara-server: " << error << '\n';
+        return 1;
+    }
+    try {
+        analytics.emplace(options.accounts.dataFolder);
+    } catch (const StoreError& failure) {
+        err << "ludara-server: " << failure.what() << '\n';
         return 1;
     }
     GameServerOptions gameOptions;
@@ -93,6 +101,7 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
     DeckHost(std::move(*decks)).Mount(http.Routes());
     web.emplace(accounts->Accounts(), addresses);
     web->Mount(http.Routes());
+    analytics->Mount(http.Routes());
     http.Start();
     game.Start();
     out << "ludara-server listening on " << url << " serving " << decksRoot << '\n'

@@ -132,6 +132,10 @@ ParsedOptions ParseClientOptions(const std::vector<std::string_view>& args) {
                                            : std::from_chars_result{nullptr, std::errc::invalid_argument};
             if (error != std::errc() || end != text->data() + text->size()) return UsageError{"--seed needs a whole number"};
             options.seed = seed;
+        } else if (arg == "--open-url") {
+            const auto url = value();
+            if (!url || url->empty()) return UsageError{"--open-url needs an address"};
+            options.openUrl = std::string(*url);
         } else {
             return UsageError{"unknown option: " + std::string(arg)};
         }
@@ -161,6 +165,7 @@ std::string ClientUsage() {
            "  --local-match DECKFILE  open a same-device match on a stored deck file\n"
            "  --players \"A,B\"   the players of --local-match, in seat order (default Jogador 1, Jogador 2)\n"
            "  --seed N          seed the same-device match's draws (replays a scripted match)\n"
+           "  --open-url URL    the address the client was opened with (a login token in its query)\n"
            "  --help            this text\n";
 }
 

@@ -43,6 +43,9 @@ struct ClientOptions {
     std::vector<std::string> localMatchPlayers;
     // --seed N: the seed of the same-device draws, so that a scripted match plays the same way again.
     std::optional<std::uint32_t> seed;
+    // --open-url URL: the address the client was opened with (the desktop hands over ludara://
+    // addresses this way); the login screen reads a token from it.
+    std::string openUrl;
 };
 
 struct UsageError {

@@ -6,7 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "account/login/LoginUnavailableScene.h"
+#include "account/login/LoginPanelTemplate.h"
+#include "account/login/LoginScene.h"
+#include "app/analytics/AnalyticsManager.h"
+#include "app/globals/LaunchAddress.h"
+#include "app/mainmenu/MainMenuScene.h"
 #include "app/scenes/SceneNames.h"
 #include "engine/automation/AutomatedRun.h"
 #include "engine/automation/AutomationServer.h"
@@ -17,6 +21,7 @@
 #include "engine/render/Application.h"
 #include "engine/render/ClientHost.h"
 #include "local/choose/ChooseModeScene.h"
+#include "local/decks/ScreenMyDecks.h"
 #include "local/game/GameLocalScene.h"
 #include "local/game/LocalGameController.h"
 #include "local/game/LocalMatchLaunch.h"
@@ -37,7 +42,9 @@ void RegisterScenes(Engine::Runtime& runtime) {
     Engine::GalleryScene::Register(runtime);
     GameLocalScene::Register(runtime);
     ChooseModeScene::Register(runtime);
-    LoginUnavailableScene::Register(runtime);
+    LoginScene::Register(runtime);
+    MainMenuScene::Register(runtime);
+    ScreenMyDecks::makeLoginPanel = LoginPanelTemplate::Embed;
 }
 
 // Without a display SDL falls back to an invisible window that runs at full speed for ever.
@@ -131,6 +138,9 @@ int RunClient(const ClientOptions& options) {
     }
     Engine::Runtime& runtime = client->runtime();
     RegisterScenes(runtime);
+    LaunchAddress::url = options.openUrl;
+    // Made at start so that the first scene's focus and pause are reported too.
+    AnalyticsManager::Instance();
     if (options.seed) LocalMatchRandom::Seed(*options.seed);
     if (localDeck) LocalMatchLaunch::Prepare(std::move(*localDeck), options.localMatchPlayers);
     const std::string scene = FirstScene(options);

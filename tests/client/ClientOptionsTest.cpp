@@ -32,8 +32,18 @@ TEST(ClientOptions, MalformedOptionsAreUsageErrors) {
         {{"--set", "noSuchKey=1"}, "unknown setting noSuchKey"},
         {{"--frames", "-1"}, "--frames needs a whole number"},
         {{"--bogus"}, "unknown option: --bogus"},
+        {{"--open-url"}, "--open-url needs an address"},
+        {{"--open-url", ""}, "--open-url needs an address"},
     };
     OptionsTesting::ExpectUsageErrors(cases);
+}
+
+TEST(ClientOptions, TheLaunchAddressIsKeptAsGiven) {
+    const ParsedOptions parsed = Parse({"--open-url", "ludara://entrar?origem=email&access_token=a%2Bb"});
+    const auto* options = std::get_if<ClientOptions>(&parsed);
+    ASSERT_NE(options, nullptr) << std::get<UsageError>(parsed).message;
+    EXPECT_EQ(options->openUrl, "ludara://entrar?origem=email&access_token=a%2Bb");
+    EXPECT_EQ(std::get<ClientOptions>(Parse({})).openUrl, "") << "none: empty, as on phones";
 }
 
 TEST(ClientOptions, UsageNamesTheSettingsOptions) {

@@ -15,6 +15,18 @@
 # (its request log is host.log in the data folder); "content" serves the game's own decks,
 # built from content/decks.
 #   # deck-host: fixtures/catalogue.json
+# A scenario that goes online starts the server's web API (its data in server/ of the data
+# folder), with accounts made by the operator's command, and points the version check at it; the
+# version check can be pointed elsewhere (an address where nothing listens: the endpoint is
+# down), and the server can be stopped as soon as its log holds a line (the script then waits):
+#   # web-api: on
+#   # account: ana ana@example.com segredo1
+#   # version-url: http://127.0.0.1:1/
+#   # stop-server-after: POST /version/
+# A scenario may also name a line the server must have logged (its log is host.log):
+#   # expect-log: POST /analytics/ 200
+# A line "# --- restart" ends one run of the client and starts the next on the same data folder;
+# "# --- restart after activate" first opens the activation link of the server's latest e-mail.
 client="$1"; scenario="$2"; data="$3"; deck_tool="$4"; server="$5"
 here=$(dirname "$scenario")
 mkdir -p "$data"
@@ -27,6 +39,10 @@ deck_json=$(header local-match)
 players=$(header players)
 seed=$(header seed)
 catalogue=$(header deck-host)
+web_api=$(header web-api)
+version_url=$(header version-url)
+stop_after=$(header stop-server-after)
+expected_log=$(header expect-log)
 
 if [ -n "$deck_json" ]; then
   deck="$data/scenario.deck"
@@ -48,8 +64,13 @@ elif [ -n "$catalogue" ]; then
     "$deck_tool" from-json "$source" "$data/host/decks/$(basename "$source" .json)" >/dev/null || exit 1
   done
 fi
-if [ -n "$catalogue" ]; then
-  "$server" --http 127.0.0.1:0 --game 127.0.0.1:0 --decks "$data/host" --data "$data/server-data" --log "$data/host.log" \
+if [ -n "$catalogue" ] || [ -n "$web_api" ]; then
+  mkdir -p "$data/host" "$data/server"
+  # Cheap password hashes: scenario accounts are throw-away, and waits run on the simulated clock.
+  sed -n 's/^# account: *//p' "$scenario" | while read -r nick email password; do
+    printf '%s\n' "$password" | "$server" account add "$nick" "$email" --active --hash-memory 256 --data "$data/server" >/dev/null || exit 1
+  done || exit 1
+  "$server" --http 127.0.0.1:0 --game 127.0.0.1:0 --decks "$data/host" --data "$data/server" --hash-memory 256 --log "$data/host.log" \
     >"$data/host.out" &
   host_pid=$!
   trap 'kill "$host_pid" 2>/dev/null; wait "$host_pid"' EXIT
@@ -59,17 +80,44 @@ if [ -n "$catalogue" ]; then
   while [ -z "$port" ]; do
     tries=$((tries + 1))
     if [ "$tries" -gt 100 ] || ! kill -0 "$host_pid" 2>/dev/null; then
-      echo "the deck host did not start" >&2; exit 1
+      echo "the server did not start" >&2; exit 1
     fi
     sleep 0.1
     port=$(sed -n 's|^ludara-server listening on http://127\.0\.0\.1:\([0-9]*\)/ .*|\1|p' "$data/host.out")
   done
-  set -- "$@" --set "deckHostUrl=http://127.0.0.1:$port/"
+  set -- "$@" --set "deckHostUrl=http://127.0.0.1:$port/" --set "versionControllerUrl=http://127.0.0.1:$port/"
+fi
+[ -n "$version_url" ] && set -- "$@" --set "versionControllerUrl=$version_url"
+if [ -n "$stop_after" ]; then
+  ( until grep -qF -- "$stop_after" "$data/host.log" 2>/dev/null; do sleep 0.05; done; kill "$host_pid" ) &
+  watcher_pid=$!
+  trap 'kill "$watcher_pid" "$host_pid" 2>/dev/null; wait "$host_pid"' EXIT
 fi
 
-output=$("$client" --headless --data-dir "$data" "$@" --script "$scenario")
-status=$?
-printf '%s\n' "$output"
+# Opens the link of the latest e-mail in the server's outbox, as the player would.
+activate() {
+  mail=$(ls "$data/server/outbox" | sort | tail -n 1)
+  link=$(grep -o 'http://[^ ]*/conta/ativar?c=[A-Za-z0-9_-]*' "$data/server/outbox/$mail" | head -n 1)
+  [ -n "$link" ] && curl -sf "$link" >/dev/null || { echo "no activation link to open" >&2; exit 1; }
+}
+
+# Each run of the client plays one part of the script.
+awk -v dir="$data" 'BEGIN { n = 1 } /^# --- restart/ { n++; print > (dir "/part" n ".after"); next }
+                    { print > (dir "/part" n ".txt") }' "$scenario"
+part=1
+while [ -f "$data/part$part.txt" ]; do
+  if grep -q "after activate" "$data/part$part.after" 2>/dev/null; then activate; fi
+  output=$("$client" --headless --data-dir "$data" "$@" --script "$data/part$part.txt")
+  status=$?
+  printf '%s\n' "$output"
+  next=$((part + 1))
+  [ -f "$data/part$next.txt" ] || break
+  if [ "$status" -ne 0 ]; then
+    echo "part $part of the scenario ended with exit code $status" >&2
+    exit 1
+  fi
+  part=$next
+done
 
 if [ "$status" -ne "${expected_exit:-0}" ]; then
   echo "scenario ended with exit code $status, expected ${expected_exit:-0}" >&2
@@ -77,6 +125,10 @@ if [ "$status" -ne "${expected_exit:-0}" ]; then
 fi
 if [ -n "$expected_output" ] && ! printf '%s\n' "$output" | grep -qxF -- "$expected_output"; then
   echo "scenario did not print: $expected_output" >&2
+  exit 1
+fi
+if [ -n "$expected_log" ] && ! grep -qF -- "$expected_log" "$data/host.log"; then
+  echo "the server did not log: $expected_log" >&2
   exit 1
 fi
 exit 0

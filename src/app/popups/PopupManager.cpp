@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/scenes/PersistentManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -10,13 +11,7 @@
 
 namespace Tavo::Ludara {
 
-PopupManager& PopupManager::instance() {
-    Engine::Runtime& runtime = Engine::Runtime::Current();
-    if (auto* manager = runtime.FindObjectOfType<PopupManager>()) return *manager;
-    Engine::View& managerView = runtime.CreateView(std::string(kManagerName));
-    runtime.DontDestroyOnLoad(managerView);
-    return managerView.AddComponent<PopupManager>();
-}
+PopupManager& PopupManager::instance() { return PersistentManager<PopupManager>(kManagerName); }
 
 Engine::View* PopupManager::OpenPopup(std::string_view popupName) {
     Engine::Runtime& engine = runtime();

@@ -1,18 +1,12 @@
 #include "app/scenes/SceneManager.h"
 
+#include "app/scenes/PersistentManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneLoader.h"
-#include "engine/core/View.h"
 
 namespace Tavo {
 
-SceneManager& SceneManager::instance() {
-    Engine::Runtime& runtime = Engine::Runtime::Current();
-    if (auto* manager = runtime.FindObjectOfType<SceneManager>()) return *manager;
-    Engine::View& view = runtime.CreateView(std::string(kManagerName));
-    runtime.DontDestroyOnLoad(view);
-    return view.AddComponent<SceneManager>();
-}
+SceneManager& SceneManager::instance() { return PersistentManager<SceneManager>(kManagerName); }
 
 void SceneManager::ChangeScene(std::string_view sceneName, bool addOnHistoric) {
     Engine::Runtime& runtime = Engine::Runtime::Current();

@@ -8,6 +8,9 @@
 #include "app/waiting/WaitingOverlay.h"
 #include "engine/core/Runtime.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Placement.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/LinearLayoutGroup.h"
 #include "local/decks/DeckFiles.h"
 #include "local/decks/ItemDeck.h"
@@ -24,6 +27,8 @@ namespace {
 
 using Platform::Http::HttpClient;
 using Platform::Http::HttpResponse;
+
+constexpr Engine::Color kLoginBackdrop{0, 0, 0, 0.7f};
 
 void LogError(std::string_view text) { Platform::Log::ScreenError("ScreenMyDecks", text); }
 
@@ -352,7 +357,24 @@ void ScreenMyDecks::ShowLoginPanel() {
         panel->SetActive(true);
         return;
     }
-    Platform::Log::Warning("[ScreenMyDecks.ShowLoginPanel] the login panel is not part of this build yet");
+    if (!makeLoginPanel) {
+        Platform::Log::Warning("[ScreenMyDecks.ShowLoginPanel] no login panel in this client");
+        return;
+    }
+    // Behind the panel, a dimmed backdrop that closes it when tapped beside it (a sibling, so a
+    // tap on the panel itself never reaches it); a login reruns the list.
+    Engine::View& holder = view().CreateChild("loginPanel");
+    Engine::Stretch(holder);
+    Engine::View& backdrop = holder.CreateChild("OnClickAlphaLogin");
+    Engine::Stretch(backdrop);
+    backdrop.color = kLoginBackdrop;
+    backdrop.AddComponent<Engine::Image>();
+    backdrop.AddComponent<Engine::Button>().onClick.Subscribe(Watch(), [this] { OnClickAlphaLogin(); });
+    makeLoginPanel(holder, [this] {
+        OnClickAlphaLogin();
+        Init();
+    });
+    loginPanel = &holder;
 }
 
 } // namespace Tavo::Ludara

@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,8 +79,13 @@ public:
     Engine::Weak<Engine::ScrollRect> scrollRect;
     // The list's content: it holds the cards in a row and its size fitter keeps it as wide as they are.
     Engine::Weak<Engine::View> scrollviewContent;
-    // The login panel embedded in the screen; set by the login screen's builder once that exists.
+    // The login panel embedded in the screen, made on first use by makeLoginPanel.
     Engine::Weak<Engine::View> loginPanel;
+
+    // Builds the login panel inside `parent`; its finished login runs `loggedIn`. Set by the
+    // client's composition root, since the deck list may not know the account screens.
+    using LoginPanelMaker = std::function<Engine::View*(Engine::View& parent, std::function<void()> loggedIn)>;
+    static inline LoginPanelMaker makeLoginPanel;
 
     // The decks loaded by the last run: in arrival order while it goes, in catalogue order once it ends.
     std::vector<Tavo::Ludara::Deck> decks;

@@ -13,8 +13,14 @@ void SFS::CreateAndConnect() {
         Platform::Log::Error(Platform::Log::TaggedLine("SFS.CreateAndConnect", "no zone handlers are registered"));
         return;
     }
+    const std::optional<Tavo::Ludara::Version>& loaded = Tavo::Ludara::VersionController::versionConfig;
+    if (!loaded) {
+        Platform::Log::Error(
+            Platform::Log::TaggedLine("SFS.CreateAndConnect", "no connection settings: the version check has not run"));
+        return;
+    }
     Tavo::Ludara::WaitingOverlay::Shared().ShowWaitingAnim("");
-    const Tavo::Ludara::Version& version = Tavo::Ludara::VersionController::versionConfig;
+    const Tavo::Ludara::Version& version = *loaded;
     Ludara = &makeLudara_(version.serverIp, version.serverPort, version.serverPortWebGl, version.zoneName);
     Friends = &makeFriends_(version.serverIp, version.serverPort, version.serverPortWebGl, version.zoneNameFriends);
 }

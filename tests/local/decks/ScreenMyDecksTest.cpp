@@ -278,16 +278,31 @@ TEST_F(ScreenMyDecksTest, TappingFazerLoginOpensTheLoginPanelWhereThereIsOne) {
     std::vector<Deck> chosen;
     screen->deckChosen.Subscribe([&](const Deck& deck) { chosen.push_back(deck); });
     Tap(Cards()[0]->btJogar->view());
-    EXPECT_EQ(log.Count(LogLevel::Warning, "login panel is not part of this build"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "no login panel in this client"), 1);
 
-    Engine::View& panel = MakeView("loginPanel", &screen->view());
-    panel.SetActive(false);
-    screen->loginPanel = &panel;
+    int made = 0;
+    std::function<void()> loggedIn;
+    ScreenMyDecks::makeLoginPanel = [&](Engine::View& parent, std::function<void()> finished) {
+        ++made;
+        loggedIn = std::move(finished);
+        return &parent.CreateChild("panel");
+    };
     Tap(Cards()[0]->btJogar->view());
-    EXPECT_TRUE(panel.activeSelf());
+    Engine::View* panel = screen->loginPanel.Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->activeSelf());
     screen->OnClickAlphaLogin();
-    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_FALSE(panel->activeSelf());
+    Tap(Cards()[0]->btJogar->view());
+    EXPECT_EQ(made, 1) << "made once, shown again";
+    EXPECT_TRUE(panel->activeSelf());
+
+    loggedIn();
+    EXPECT_FALSE(panel->activeSelf()) << "a login closes the panel";
+    EXPECT_TRUE(OverlayShown()) << "and runs the list again";
+    FinishRun();
     EXPECT_TRUE(chosen.empty());
+    ScreenMyDecks::makeLoginPanel = nullptr;
 }
 
 // Hosts that take a request and never answer, with the time-outs short enough for a test.

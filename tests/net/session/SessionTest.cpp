@@ -57,8 +57,7 @@ public:
         SFS::UseHandlers<TestLudaraSFS, TestFriendsSFS>();
         SFSManager::clientOptions = {};
         SFSManager::clientOptions.silenceTimeout = 300ms;
-        auto& version = Tavo::Ludara::VersionController::versionConfig;
-        version = Tavo::Ludara::Version{};
+        auto& version = Tavo::Ludara::VersionController::versionConfig.emplace();
         version.serverIp = "127.0.0.1";
         version.serverPort = proxy.port();
         version.zoneName = "Ludara";
@@ -125,7 +124,7 @@ TEST_F(SessionTest, AfterACutTheSessionReconnectsToTheFirstAddressAndLogsInAgain
     SFS::CreateAndConnect();
     ASSERT_TRUE(FramesUntil([] { return BothLoggedIn(1); }));
     // A later version check names another address; the session keeps its first one.
-    Tavo::Ludara::VersionController::versionConfig.serverPort = 1;
+    Tavo::Ludara::VersionController::versionConfig->serverPort = 1;
     proxy.Cut();
     ASSERT_TRUE(FramesUntil([] { return BothLoggedIn(2); }));
     EXPECT_EQ(Count("CONNECTION LOST! reason="), 2u);  // both zones
