@@ -266,18 +266,18 @@ void ScreenMyDecks::UseOrRefresh(std::size_t slot, const Platform::LifeWatch& ru
 }
 
 void ScreenMyDecks::Download(std::size_t slot, const Platform::LifeWatch& run) {
-    const DeckInfo& entry = slots_[slot].entry;
-    std::string url = ClientSettings::Current().deckHostUrl + DeckPath(entry.id);
+    const int id = slots_[slot].entry.id;
+    std::string url = ClientSettings::Current().deckHostUrl + DeckPath(id);
     Platform::Http::HttpOptions options = TransferOptions(transferLimits.deckTotal);
     options.progress = std::make_shared<Platform::Http::TransferProgress>();
     slots_[slot].progress = options.progress;
-    const auto arrived = [this, slot, run, url](HttpResponse response) {
+    const auto arrived = [this, slot, run, id, url](HttpResponse response) {
         slots_[slot].request = 0;
         if (!response.Ok()) {
             DownloadFailed(slot, "GET " + url + ": " + response.error);
             return;
         }
-        const std::optional<std::filesystem::path> path = Resolved(DeckPath(slots_[slot].entry.id));
+        const std::optional<std::filesystem::path> path = Resolved(DeckPath(id));
         if (!path) {
             DownloadFailed(slot, "");
             return;
@@ -292,14 +292,14 @@ void ScreenMyDecks::Download(std::size_t slot, const Platform::LifeWatch& run) {
                     return;
                 }
                 if (!read.error.empty()) LogError(read.error);
-                Downloaded(slot, std::move(read.deck));
+                Downloaded(slot, std::move(*read.deck));
             };
         });
     };
     slots_[slot].request = http_->Get(std::move(url), {}, arrived, run, std::move(options));
 }
 
-void ScreenMyDecks::Downloaded(std::size_t slot, std::optional<Deck> deck) {
+void ScreenMyDecks::Downloaded(std::size_t slot, Deck deck) {
     const bool refreshed = std::exchange(slots_[slot].held, std::nullopt).has_value();
     Settle(slot, std::move(deck));
     if (refreshed) StoreCatalogueOnceRead();

@@ -1,8 +1,8 @@
 #pragma once
 // The deck list of same-device matches. It fetches the catalogue from the deck host, downloads
 // every listed deck the device does not hold yet (or holds in another version), keeps both in the
-// data folder for offline use
-// and shows one ItemDeck card per catalogue entry in a horizontal list, the playable ones first.
+// data folder for offline use and shows one ItemDeck card per catalogue entry in a horizontal
+// list, the playable ones first.
 // The catalogue routine runs when the screen starts, on Init(), and whenever the application
 // regains focus; each run rebuilds `decks` and the list from scratch (a run still going is
 // stopped first, its downloads cancelled).
@@ -144,7 +144,7 @@ private:
     void ReadStored(std::size_t slot, const Platform::LifeWatch& run);
     void UseOrRefresh(std::size_t slot, const Platform::LifeWatch& run, std::optional<Tavo::Ludara::Deck> stored);
     void Download(std::size_t slot, const Platform::LifeWatch& run);
-    void Downloaded(std::size_t slot, std::optional<Tavo::Ludara::Deck> deck);
+    void Downloaded(std::size_t slot, Tavo::Ludara::Deck deck);
     void DownloadFailed(std::size_t slot, const std::string& error);
     void StoreCatalogueOnceRead();
     void Settle(std::size_t slot, std::optional<Tavo::Ludara::Deck> deck);
