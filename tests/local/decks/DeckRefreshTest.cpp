@@ -136,7 +136,7 @@ TEST_P(BrokenRefreshTest, KeepsTheStoredDeckPlayableUntilAWholeOneArrives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    DeckFiles, BrokenRefreshTest,
+    Downloads, BrokenRefreshTest,
     testing::Values(BrokenDownload{"Gone", [](DeckFolder& files) { files.RemoveFile("decks/1"); }},
                     BrokenDownload{"CutShort",
                                    [](DeckFolder& files) {
