@@ -88,6 +88,14 @@ public:
         host.WriteCatalogue(entries);
     }
 
+    // Closes the screen; its worker finishes the file writes in hand before it goes, so the
+    // data folder then holds everything the run stored.
+    void Close() {
+        runtime.Destroy(screen->view());
+        screen = nullptr;
+        Frame();
+    }
+
     static bool OverlayShown() { return WaitingOverlay::Shared().IsShown(); }
 
     bool Loading() const { return OverlayShown() || (screen != nullptr && screen->IsLoading()); }

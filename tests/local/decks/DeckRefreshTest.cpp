@@ -84,12 +84,13 @@ TEST_F(DeckRefreshTest, ADeckListedWithAnotherCardCountIsDownloadedAgainAndRepla
     host.WriteCatalogue({EntryOf(NewCidades()), EntryOf(kFamosos)});
     RunAgain();
     ExpectPlayable(1, NewCidades());
-    EXPECT_EQ(LocalStorage::Load<Deck>("decks/1"), NewCidades());
-    EXPECT_EQ(StoredEntry(1).cardCount, 27);
     // The card count is the catalogue's one sign of a change: a deck listed as before stays.
     ExpectPlayable(2, kFamosos);
-    EXPECT_EQ(LocalStorage::Load<Deck>("decks/2"), kFamosos);
     EXPECT_EQ(log.Count(LogLevel::Error, ""), 0);
+    Close();
+    EXPECT_EQ(LocalStorage::Load<Deck>("decks/1"), NewCidades());
+    EXPECT_EQ(StoredEntry(1).cardCount, 27);
+    EXPECT_EQ(LocalStorage::Load<Deck>("decks/2"), kFamosos);
 
     // Offline the new deck is the stored one.
     NoHost none;
@@ -114,6 +115,7 @@ TEST_P(BrokenRefreshTest, KeepsTheStoredDeckPlayableUntilAWholeOneArrives) {
     RunAgain();
     EXPECT_EQ(LoadedIds(), (std::vector<int>{1, 2}));
     ExpectPlayable(1, kCidades);
+    Close();
     EXPECT_EQ(StoredBytes("decks/1"), before);
     EXPECT_EQ(StoredEntry(1).cardCount, 26);
     EXPECT_EQ(log.Count(LogLevel::Error, "decks/1"), 1);
@@ -132,6 +134,7 @@ TEST_P(BrokenRefreshTest, KeepsTheStoredDeckPlayableUntilAWholeOneArrives) {
     host.WriteDeck(NewCidades());
     RunAgain();
     ExpectPlayable(1, NewCidades());
+    Close();
     EXPECT_EQ(StoredEntry(1).cardCount, 27);
 }
 
