@@ -20,15 +20,25 @@ struct DeckRead {
     std::string error;         // why, when there is something to say
 };
 
+// What a downloaded deck is taken for: the catalogue entry it was listed under, and whether it
+// replaces a stored deck of another card count.
+struct DownloadCheck {
+    DeckInfo entry;
+    bool replacing = false;
+};
+
 class DeckFiles {
 public:
     // The deck stored at `path`, listed as `id`. A missing file is no error; a file that does not
     // read as that deck is deleted (it would pass for a stored deck forever) and reported.
     static DeckRead ReadStored(const std::filesystem::path& path, int id);
-    // A downloaded deck file (from `url`, listed as `id`): read, checked and stored at `path`. A
-    // deck that reads but cannot be stored is still handed back, with the error.
-    static DeckRead StoreDownloaded(const std::vector<std::uint8_t>& body, int id, const std::string& url,
-                                    const std::filesystem::path& path);
+    // A downloaded deck file (from `url`): read, checked against its entry's number and stored
+    // at `path`. A new deck that reads but cannot be stored is still handed back, with the error.
+    // One replacing a stored deck must also hold the entry's card count, and is handed back only
+    // once stored: otherwise the stored deck (still in place, the write being atomic) is the one
+    // to keep.
+    static DeckRead StoreDownloaded(const std::vector<std::uint8_t>& body, const DownloadCheck& check,
+                                    const std::string& url, const std::filesystem::path& path);
     // The catalogue stored at `path`; the error text, or "" when it was written.
     static std::string StoreCatalogue(const std::vector<DeckInfo>& entries, const std::filesystem::path& path);
 };

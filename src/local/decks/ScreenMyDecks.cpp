@@ -175,6 +175,7 @@ Engine::Routine ScreenMyDecks::FetchCatalogue() {
         LogError(error.what());
     }
     deckInfos.clear();
+    catalogueFresh_ = false;
     const PendingGet get(*http_, ClientSettings::Current().deckHostUrl + CATALOGUE_PATH,
                          TransferOptions(transferLimits.catalogueTotal));
     co_await Engine::WaitUntil([&get] { return get.Done(); });
@@ -184,13 +185,24 @@ Engine::Routine ScreenMyDecks::FetchCatalogue() {
         co_return;
     }
     deckInfos = std::move(*fetched);
-    StoreCatalogue();
+    catalogueFresh_ = true;
+}
+
+// A fresh catalogue is stored once every stored deck has been read, so that an entry whose deck
+// is being refreshed can still list the card count of the deck the device holds.
+void ScreenMyDecks::StoreCatalogueOnceRead() {
+    if (catalogueFresh_ && unread_ == 0) StoreCatalogue();
 }
 
 void ScreenMyDecks::StoreCatalogue() {
     const std::optional<std::filesystem::path> path = Resolved(DECKSINFO_FILE_NAME);
     if (!path) return;
-    files_->Run([entries = deckInfos, path = *path] {
+    std::vector<DeckInfo> entries;
+    for (const Slot& slot : slots_) {
+        entries.push_back(slot.entry);
+        if (slot.held) entries.back().cardCount = static_cast<int>(slot.held->cards.size());
+    }
+    files_->Run([entries = std::move(entries), path = *path] {
         std::string error = DeckFiles::StoreCatalogue(entries, path);
         return [error = std::move(error)] {
             if (!error.empty()) LogError(error);
@@ -210,6 +222,7 @@ Engine::Routine ScreenMyDecks::LoadDecks() {
     const Platform::Lifetime run;
     const RunTransfers transfers(*this);
     for (std::size_t i = 0; i < slots_.size(); ++i) ReadStored(i, run.Watch());
+    StoreCatalogueOnceRead();
     co_await Engine::WaitUntil([this] { return unsettled_ == 0; });
     PlayableFirst();
 }
@@ -221,7 +234,7 @@ void ScreenMyDecks::MakeCards() {
         for (std::size_t i = 0; i < content->ChildCount(); ++i) runtime().Destroy(content->GetChild(i));
     }
     for (const DeckInfo& entry : deckInfos) {
-        Slot slot{entry, {}, nullptr, 0, false};
+        Slot slot{entry, {}, nullptr, 0, std::nullopt, false};
         Engine::View* view = content != nullptr ? runtime().templates().Create(itemDeckTemplate, content) : nullptr;
         if (ItemDeck* card = view != nullptr ? view->GetComponent<ItemDeck>() : nullptr) {
             card->Configure(entry, *this);
@@ -230,7 +243,7 @@ void ScreenMyDecks::MakeCards() {
         }
         slots_.push_back(std::move(slot));
     }
-    unsettled_ = slots_.size();
+    unsettled_ = unread_ = slots_.size();
     if (Engine::Text* status = textStatus.Get()) status->text = deckInfos.empty() ? kTextNoDecks : "";
     if (Engine::ScrollRect* scroll = scrollRect.Get()) scroll->SetHorizontalNormalizedPosition(0);
 }
@@ -239,7 +252,7 @@ void ScreenMyDecks::ReadStored(std::size_t slot, const Platform::LifeWatch& run)
     const int id = slots_[slot].entry.id;
     const std::optional<std::filesystem::path> path = Resolved(DeckPath(id));
     if (!path) {
-        Download(slot, run);
+        UseOrRefresh(slot, run, std::nullopt);
         return;
     }
     files_->Run([this, slot, run, id, path = *path] {
@@ -247,10 +260,22 @@ void ScreenMyDecks::ReadStored(std::size_t slot, const Platform::LifeWatch& run)
         return [this, slot, run, read = std::move(read)]() mutable {
             if (!run.Alive()) return;
             if (!read.error.empty()) LogError(read.error);
-            if (read.deck) Settle(slot, std::move(read.deck));
-            else Download(slot, run);
+            UseOrRefresh(slot, run, std::move(read.deck));
         };
     });
+}
+
+// The card count is the one sign of a changed deck that the catalogue gives; a stored catalogue
+// (no network) is what the device holds, so it never calls for a download of a stored deck.
+void ScreenMyDecks::UseOrRefresh(std::size_t slot, const Platform::LifeWatch& run, std::optional<Deck> stored) {
+    --unread_;
+    if (stored && (!catalogueFresh_ || std::cmp_equal(stored->cards.size(), slots_[slot].entry.cardCount))) {
+        Settle(slot, std::move(stored));
+    } else {
+        slots_[slot].held = std::move(stored);
+        Download(slot, run);
+    }
+    StoreCatalogueOnceRead();
 }
 
 void ScreenMyDecks::Download(std::size_t slot, const Platform::LifeWatch& run) {
@@ -262,25 +287,47 @@ void ScreenMyDecks::Download(std::size_t slot, const Platform::LifeWatch& run) {
     const auto arrived = [this, slot, run, id, url](HttpResponse response) {
         slots_[slot].request = 0;
         if (!response.Ok()) {
-            LogError("GET " + url + ": " + response.error);
-            Settle(slot, std::nullopt);
+            DownloadFailed(slot, "GET " + url + ": " + response.error);
             return;
         }
         const std::optional<std::filesystem::path> path = Resolved(DeckPath(id));
         if (!path) {
-            Settle(slot, std::nullopt);
+            DownloadFailed(slot, "");
             return;
         }
-        files_->Run([this, slot, run, id, url, path = *path, body = std::move(response.body)] {
-            DeckRead read = DeckFiles::StoreDownloaded(body, id, url, path);
+        const DownloadCheck check{slots_[slot].entry, slots_[slot].held.has_value()};
+        files_->Run([this, slot, run, check, url, path = *path, body = std::move(response.body)] {
+            DeckRead read = DeckFiles::StoreDownloaded(body, check, url, path);
             return [this, slot, run, read = std::move(read)]() mutable {
                 if (!run.Alive()) return;
+                if (!read.deck) {
+                    DownloadFailed(slot, read.error);
+                    return;
+                }
                 if (!read.error.empty()) LogError(read.error);
-                Settle(slot, std::move(read.deck));
+                Downloaded(slot, std::move(*read.deck));
             };
         });
     };
     slots_[slot].request = http_->Get(std::move(url), {}, arrived, run, std::move(options));
+}
+
+void ScreenMyDecks::Downloaded(std::size_t slot, Deck deck) {
+    const bool refreshed = std::exchange(slots_[slot].held, std::nullopt).has_value();
+    Settle(slot, std::move(deck));
+    if (refreshed) StoreCatalogueOnceRead();
+}
+
+// A deck that could not be downloaded or stored: the one stored before, if any, stays in play and
+// is listed with its own card count.
+void ScreenMyDecks::DownloadFailed(std::size_t slot, const std::string& error) {
+    std::optional<Deck> held = std::exchange(slots_[slot].held, std::nullopt);
+    if (held) slots_[slot].entry.cardCount = static_cast<int>(held->cards.size());
+    if (!error.empty()) {
+        LogError(held ? error + "; the stored copy of " + std::to_string(held->cards.size()) + " cards stays in play"
+                      : error);
+    }
+    Settle(slot, std::move(held));
 }
 
 void ScreenMyDecks::Settle(std::size_t slot, std::optional<Deck> deck) {

@@ -1,10 +1,17 @@
 #pragma once
 // The deck list of same-device matches. It fetches the catalogue from the deck host, downloads
-// every listed deck the device does not hold yet, keeps both in the data folder for offline use
-// and shows one ItemDeck card per catalogue entry in a horizontal list, the playable ones first.
+// every listed deck the device does not hold yet (or holds in another version), keeps both in the
+// data folder for offline use and shows one ItemDeck card per catalogue entry in a horizontal
+// list, the playable ones first.
 // The catalogue routine runs when the screen starts, on Init(), and whenever the application
 // regains focus; each run rebuilds `decks` and the list from scratch (a run still going is
 // stopped first, its downloads cancelled).
+//
+// A stored deck whose card count differs from a freshly fetched entry's is downloaded again, like
+// a missing one. The stored file and its catalogue entry are replaced only by a deck that reads
+// whole, carries the entry's number and card count and has been stored; until then, and after a
+// failed refresh, the stored deck is the one played and listed. The entry's name and premium flag
+// are always shown from the fresh catalogue and never call for a new download.
 //
 // Only the catalogue request sits under the waiting overlay. Its cards are made as soon as it is
 // in, each showing its deck's progress until the deck is read from the device or downloaded
@@ -129,6 +136,8 @@ private:
         Engine::Weak<ItemDeck> card;
         std::shared_ptr<Platform::Http::TransferProgress> progress;  // while downloading
         Platform::Http::RequestId request = 0;                        // while downloading
+        // The stored deck while a newer one is on its way: played again if that one fails.
+        std::optional<Tavo::Ludara::Deck> held;
         bool loaded = false;
     };
     class RunTransfers;
@@ -140,7 +149,11 @@ private:
     void UseStoredCatalogue();
     void MakeCards();
     void ReadStored(std::size_t slot, const Platform::LifeWatch& run);
+    void UseOrRefresh(std::size_t slot, const Platform::LifeWatch& run, std::optional<Tavo::Ludara::Deck> stored);
     void Download(std::size_t slot, const Platform::LifeWatch& run);
+    void Downloaded(std::size_t slot, Tavo::Ludara::Deck deck);
+    void DownloadFailed(std::size_t slot, const std::string& error);
+    void StoreCatalogueOnceRead();
     void Settle(std::size_t slot, std::optional<Tavo::Ludara::Deck> deck);
     void PlayableFirst();
     void CentreShortList();
@@ -149,6 +162,10 @@ private:
     std::unique_ptr<Platform::WorkerThread> files_;
     std::vector<Slot> slots_;
     std::size_t unsettled_ = 0;
+    // Stored decks still being read; the catalogue is stored once none is left.
+    std::size_t unread_ = 0;
+    // The run's catalogue came from the host, not from the device.
+    bool catalogueFresh_ = false;
     Engine::RoutineHandle catalogueRun_;
     // Counts the runs, so that a run stopped late cannot hide the overlay of the run after it.
     int runNumber_ = 0;

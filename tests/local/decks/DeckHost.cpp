@@ -6,20 +6,14 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <stdexcept>
 
 #include <httplib.h>
 
-#include "local/records/DecksInfo.h"
-#include "local/records/DeckNrbf.h"
-#include "platform/json/JsonMapping.h"
-
 namespace DeckTesting {
 
 DeckHost::DeckHost() : server_(std::make_unique<httplib::Server>()) {
-    std::filesystem::create_directories(folder_.Path() / "decks");
-    server_->set_mount_point("/", folder_.Path().string());
+    server_->set_mount_point("/", Root().string());
     server_->set_keep_alive_max_count(1);
     server_->set_logger([this](const httplib::Request& request, const httplib::Response&) {
         std::lock_guard lock(mutex_);
@@ -48,25 +42,6 @@ DeckHost::~DeckHost() {
 }
 
 std::string DeckHost::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-
-void DeckHost::WriteCatalogue(const std::vector<Tavo::Ludara::DeckInfo>& entries) {
-    WriteFile("decks/info", Platform::Json::ToJson(Tavo::Ludara::DecksInfo{entries}));
-}
-
-void DeckHost::WriteDeck(const Tavo::Ludara::Deck& deck) {
-    WriteFile("decks/" + std::to_string(deck.id), Platform::Nrbf::Encode(deck));
-}
-
-void DeckHost::WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-    std::ofstream out(folder_.Path() / path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-void DeckHost::WriteFile(const std::string& path, const std::string& text) {
-    WriteFile(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-}
-
-void DeckHost::RemoveFile(const std::string& path) { std::filesystem::remove(folder_.Path() / path); }
 
 int DeckHost::RequestsFor(const std::string& path) const {
     std::lock_guard lock(mutex_);

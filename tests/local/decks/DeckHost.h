@@ -1,22 +1,17 @@
 #pragma once
-// A real file host on a loopback port, serving a folder of fixture files the way the deck host
-// does: the catalogue at decks/info and one deck file per number under decks/. Tests write the
-// files (decks through the real codec) and count the requests per path.
+// A small file host on a loopback port, serving its DeckFolder the way the deck host does, with
+// what the project's server does not offer a test: requests counted per path, and paths that
+// stall.
 
 #include <condition_variable>
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
-#include <span>
 #include <string>
 #include <thread>
-#include <vector>
 
-#include "local/records/Deck.h"
-#include "local/records/DeckInfo.h"
-#include "support/ScratchFolder.h"
+#include "local/decks/DeckFolder.h"
 
 namespace httplib {
 class Server;
@@ -24,7 +19,7 @@ class Server;
 
 namespace DeckTesting {
 
-class DeckHost {
+class DeckHost : public DeckFolder {
 public:
     DeckHost();
     ~DeckHost();
@@ -34,17 +29,11 @@ public:
     // The base address, ending in "/".
     std::string BaseUrl() const;
 
-    void WriteCatalogue(const std::vector<Tavo::Ludara::DeckInfo>& entries);
-    void WriteDeck(const Tavo::Ludara::Deck& deck);
-    void WriteFile(const std::string& path, std::span<const std::uint8_t> bytes);
-    void WriteFile(const std::string& path, const std::string& text);
-    void RemoveFile(const std::string& path);
     int RequestsFor(const std::string& path) const;
     // Requests for `path` are taken and never answered (until the host goes): a stalled host.
     void Stall(const std::string& path);
 
 private:
-    TestSupport::ScratchFolder folder_;
     std::unique_ptr<httplib::Server> server_;
     int port_ = 0;
     std::thread thread_;

@@ -78,6 +78,24 @@ public:
         return *screen;
     }
 
+    // Puts the decks on the host and lists them, each with its own card count.
+    void PublishAll(const std::vector<Deck>& decks) {
+        std::vector<DeckInfo> entries;
+        for (const Deck& deck : decks) {
+            host.WriteDeck(deck);
+            entries.push_back(EntryOf(deck));
+        }
+        host.WriteCatalogue(entries);
+    }
+
+    // Closes the screen; its worker finishes the file writes in hand before it goes, so the
+    // data folder then holds everything the run stored.
+    void Close() {
+        runtime.Destroy(screen->view());
+        screen = nullptr;
+        Frame();
+    }
+
     static bool OverlayShown() { return WaitingOverlay::Shared().IsShown(); }
 
     bool Loading() const { return OverlayShown() || (screen != nullptr && screen->IsLoading()); }
@@ -106,6 +124,12 @@ public:
             }
         }
         return cards;
+    }
+    ItemDeck* CardOf(int id) const {
+        for (ItemDeck* card : Cards()) {
+            if (card->currentDeckId == id) return card;
+        }
+        return nullptr;
     }
     std::vector<int> ListedIds() const {
         std::vector<int> ids;

@@ -27,14 +27,6 @@ const Deck kFamosos = MakeDeck(3, "Famosos", 2);
 
 class ScreenMyDecksTest : public DeckListTest {
 public:
-    void PublishAll(const std::vector<Deck>& decks) {
-        std::vector<DeckInfo> entries;
-        for (const Deck& deck : decks) {
-            host.WriteDeck(deck);
-            entries.push_back(EntryOf(deck));
-        }
-        host.WriteCatalogue(entries);
-    }
     void ExpectAllPlayable() const {
         for (const ItemDeck* card : Cards()) {
             EXPECT_EQ(card->deckStatus, ItemDeck::DeckStatusType::Jogar) << card->currentDeckId;
@@ -323,12 +315,6 @@ public:
         }
         return done();
     }
-    ItemDeck* CardOf(int id) const {
-        for (ItemDeck* card : Cards()) {
-            if (card->currentDeckId == id) return card;
-        }
-        return nullptr;
-    }
 };
 
 // The catalogue's stall, not its total time-out (30 s), ends the wait, and what is stored is offered.
@@ -376,6 +362,29 @@ TEST_F(StalledHostTest, ADeckThatStallsHoldsUpNeitherTheListNorTheOtherDecks) {
     EXPECT_EQ(CardOf(2)->deckStatus, ItemDeck::DeckStatusType::Logar);
     EXPECT_FALSE(CardOf(2)->deckProgress->view().activeInHierarchy());
     EXPECT_FALSE(std::filesystem::exists(Stored("decks/2")));
+}
+
+// A refresh is a download like any other: its card shows the progress, and a host that stops
+// sending leaves the stored deck in play, listed with its own card count.
+TEST_F(StalledHostTest, ARefreshThatStallsShowsItsProgressAndKeepsTheStoredDeck) {
+    PublishAll({kAnos, kCidades});
+    OpenAndFinish();
+    PublishAll({kAnos, MakeDeck(2, "Cidades do Brasil", 5)});
+    host.Stall("decks/2");
+    Open();
+    ASSERT_TRUE(FramesUntil([this] { return screen->FindLoadedDeck(1) != nullptr; }));
+    Frame(3);
+    ASSERT_TRUE(screen->IsLoading());
+    EXPECT_TRUE(CardOf(2)->deckProgress->view().activeInHierarchy());
+    EXPECT_FALSE(CardOf(2)->btJogar->view().activeInHierarchy());
+
+    FinishRun();
+    EXPECT_EQ(LoadedIds(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(*screen->FindLoadedDeck(2), kCidades);
+    EXPECT_EQ(CardOf(2)->deckStatus, ItemDeck::DeckStatusType::Jogar);
+    EXPECT_EQ(CardOf(2)->textAmountCards->text, "4 cartas");
+    EXPECT_EQ(log.Count(LogLevel::Error, "decks/2"), 1);
+    EXPECT_EQ(LocalStorage::Load<Deck>("decks/2"), kCidades);
 }
 
 class ArrowTest : public ScreenMyDecksTest {
