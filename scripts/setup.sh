@@ -11,8 +11,12 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
   # services
   nlohmann-json3-dev libcurl4-openssl-dev libasio-dev libicu-dev libsecret-1-dev
+  # every socket of the reference server (Asio and Beast); session-token digests
+  libboost1.81-dev libssl-dev
   # reference server
-  libsqlite3-dev libcpp-httplib-dev libargon2-dev
+  libsqlite3-dev libargon2-dev
+  # the HTTP test servers of the platform's HTTP client tests (TLS among them)
+  libcpp-httplib-dev
 )
 
 missing=()

@@ -40,7 +40,7 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
     // Before any thread exists, so that every thread leaves the stop signals to Wait.
     const StopSignals signals;
     HttpService http;
-    DeckHost(std::move(*decks)).Mount(http);
+    DeckHost(std::move(*decks)).Mount(http.Routes());
     if (!http.Bind(options.http.host, options.http.port, error)) {
         err << "ludara-server: " << error << '\n';
         return 1;

@@ -1,9 +1,5 @@
 #include "server/decks/DeckHost.h"
 
-#include <fstream>
-#include <iterator>
-#include <optional>
-
 #include "platform/core/Log.h"
 #include "server/decks/ContentType.h"
 #include "server/http/LogSafeText.h"
@@ -13,51 +9,31 @@ namespace {
 
 constexpr const char* kLogTag = "DeckHost";
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
-
-void AnswerNotFound(httplib::Response& response) {
-    response.status = 404;
-    response.set_content("not found\n", "text/plain");
-}
-
-void Answer(const ServedFolder& folder, const httplib::Request& request, httplib::Response& response) {
-    const ServedFolder::Lookup lookup = folder.Find(request.target);
-    switch (lookup.kind) {
+HttpAnswer Answer(FileCache& cache, const IncomingRequest& request) {
+    FileCache::Result file = cache.Get(request.target);
+    switch (file.kind) {
     case ServedFolder::Lookup::Kind::Refused:
         Platform::Log::Warning(
-            Platform::Log::TaggedLine(kLogTag, "refused " + LogSafeText(request.target) + ": " + lookup.reason));
-        AnswerNotFound(response);
-        return;
+            Platform::Log::TaggedLine(kLogTag, "refused " + LogSafeText(request.target) + ": " + file.reason));
+        return HttpAnswer::Text(404, "not found\n");
     case ServedFolder::Lookup::Kind::Missing:
-        AnswerNotFound(response);
-        return;
+        return HttpAnswer::Text(404, "not found\n");
     case ServedFolder::Lookup::Kind::Found:
         break;
     }
-    std::optional<std::string> bytes = ReadFile(lookup.file);
-    if (!bytes) {
-        Platform::Log::Error(Platform::Log::TaggedLine(kLogTag, "cannot read " + lookup.file.string()));
-        response.status = 500;
-        response.set_content("the file cannot be read\n", "text/plain");
-        return;
+    if (!file.bytes) {
+        Platform::Log::Error(Platform::Log::TaggedLine(kLogTag, "cannot read " + file.relative));
+        return HttpAnswer::Text(500, "the file cannot be read\n");
     }
-    response.set_content(*bytes, std::string(ContentTypeFor(lookup.relative)));
+    return HttpAnswer::Shared(std::move(file.bytes), std::string(ContentTypeFor(file.relative)));
 }
 
 } // namespace
 
-void DeckHost::Mount(HttpService& service) const {
+void DeckHost::Mount(HttpRouter& router) const {
     // Every GET reaches the folder's own checks, whatever its target holds.
-    service.Routes().Get(HttpService::kAnyTarget, [folder = folder_](const httplib::Request& request,
-                                                                   httplib::Response& response) {
-        Answer(folder, request, response);
-    });
+    router.Add("GET", "/", [cache = cache_](const IncomingRequest& request) { return Answer(*cache, request); },
+               RouteOptions{.prefix = true});
 }
 
 } // namespace Tavo::Ludara::Server

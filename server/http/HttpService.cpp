@@ -2,98 +2,144 @@
 
 #include <sys/socket.h>
 
-#include <chrono>
+#include <thread>
+#include <vector>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
 
 #include "platform/core/Log.h"
-#include "server/http/LogSafeText.h"
+#include "server/http/HttpConnection.h"
 
 namespace Tavo::Ludara::Server {
 namespace {
 
-// The parts of this server take no request bodies worth more than this.
-constexpr std::size_t kMaxRequestBodyBytes = 1024 * 1024;
+namespace net = boost::asio;
+using tcp = net::ip::tcp;
 
-// SO_REUSEADDR lets a restarted server take its port at once; the library's default also sets
-// SO_REUSEPORT, which would let a second server share the port and take half the requests.
-void ExclusivePortOptions(socket_t socket) {
-    const int yes = 1;
-    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-}
-
-std::string JoinMethods(const std::set<std::string>& methods) {
-    std::string joined;
-    for (const std::string& method : methods) joined += (joined.empty() ? "" : ", ") + method;
-    return joined;
-}
+// When accept fails for want of descriptors, trying again at once would spin.
+constexpr std::chrono::milliseconds kAcceptRetry{50};
 
 } // namespace
 
-HttpService::HttpService() {
-    server_.set_payload_max_length(kMaxRequestBodyBytes);
-    server_.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
-        LogRequest(request, response);
-    });
-    server_.set_socket_options(ExclusivePortOptions);
-}
+class HttpService::Engine {
+public:
+    Engine(const HttpRouter& router, HttpLimits limits, HttpThreads threads)
+        : limits_(limits), threadCounts_(threads), blocking_(static_cast<std::size_t>(std::max(1, threads.blocking))),
+          shared_{router, limits_, blocking_, {}}, acceptor_(io_), retry_(io_) {}
+
+    ~Engine() { Stop(); }
+
+    bool Bind(const std::string& host, std::uint16_t port, std::uint16_t& bound, std::string& error) {
+        boost::system::error_code code;
+        const net::ip::address address = net::ip::make_address(host, code);
+        if (!code) {
+            const tcp::endpoint endpoint(address, port);
+            acceptor_.open(endpoint.protocol(), code);
+            // SO_REUSEADDR lets a restarted server take its port at once; no SO_REUSEPORT, which
+            // would let a second server share the port and take half the requests.
+            if (!code) acceptor_.set_option(tcp::acceptor::reuse_address(true), code);
+            if (!code) acceptor_.bind(endpoint, code);
+            if (!code) acceptor_.listen(limits_.backlog, code);
+        }
+        if (code) {
+            boost::system::error_code ignored;
+            acceptor_.close(ignored);
+            error = "cannot listen on " + host + ":" + std::to_string(port) + " (" + code.message() + ")";
+            return false;
+        }
+        bound = acceptor_.local_endpoint().port();
+        return true;
+    }
+
+    void Start() {
+        running_ = true;
+        Accept();
+        for (int i = 0; i < std::max(1, threadCounts_.io); ++i) threads_.emplace_back([this] { io_.run(); });
+    }
+
+    void Stop() {
+        if (threads_.empty()) return;
+        net::post(io_, [this] {
+            boost::system::error_code ignored;
+            acceptor_.close(ignored);
+            retry_.cancel();
+        });
+        // The blocking handlers finish first; what they post back is then dropped with io_.
+        blocking_.join();
+        io_.stop();
+        for (std::thread& thread : threads_) thread.join();
+        threads_.clear();
+        running_ = false;
+    }
+
+    bool Running() const { return running_; }
+    std::size_t Open() const { return shared_.open; }
+
+private:
+    void Accept() {
+        acceptor_.async_accept(net::make_strand(io_), [this](boost::system::error_code error, tcp::socket socket) {
+            if (error == net::error::operation_aborted || !acceptor_.is_open()) return;
+            if (error) return RetryAccept(error);
+            Admit(std::move(socket));
+            Accept();
+        });
+    }
+
+    void RetryAccept(const boost::system::error_code& error) {
+        Platform::Log::Warning("HTTP accept failed (" + error.message() + "); trying again shortly");
+        retry_.expires_after(kAcceptRetry);
+        retry_.async_wait([this](boost::system::error_code waitError) {
+            if (!waitError) Accept();
+        });
+    }
+
+    void Admit(tcp::socket socket) {
+        if (shared_.open >= limits_.maxConnections) {
+            if (!atCap_) Platform::Log::Warning("HTTP connection cap reached; new connections are closed");
+            atCap_ = true;
+            boost::system::error_code ignored;
+            socket.close(ignored);
+            return;
+        }
+        atCap_ = false;
+        boost::system::error_code ignored;
+        socket.set_option(tcp::no_delay(true), ignored);
+        std::make_shared<HttpConnection>(std::move(socket), shared_)->Start();
+    }
+
+    HttpLimits limits_;
+    HttpThreads threadCounts_;
+    net::thread_pool blocking_;
+    HttpConnection::Shared shared_;
+    // After shared_: connections still pending when it goes are destroyed with it and count
+    // themselves out of shared_.
+    net::io_context io_;
+    tcp::acceptor acceptor_;
+    net::steady_timer retry_;
+    std::vector<std::thread> threads_;
+    std::atomic<bool> running_{false};
+    bool atCap_ = false;
+};
+
+HttpService::HttpService(HttpLimits limits, HttpThreads threads)
+    : engine_(std::make_unique<Engine>(router_, limits, threads)) {}
 
 HttpService::~HttpService() { Stop(); }
 
-void HttpService::AllowMethod(std::string method) { allowedMethods_.insert(std::move(method)); }
-
 bool HttpService::Bind(const std::string& host, std::uint16_t port, std::string& error) {
-    const int bound = port == 0 ? server_.bind_to_any_port(host) : (server_.bind_to_port(host, port) ? port : -1);
-    if (bound <= 0) {
-        error = "cannot listen on " + host + ":" + std::to_string(port) +
-                " (the address is in use or not one of this machine's)";
-        return false;
-    }
-    port_ = static_cast<std::uint16_t>(bound);
-    return true;
+    return engine_->Bind(host, port, port_, error);
 }
 
-void HttpService::Start() {
-    RefuseMethodsNotAllowed();
-    running_ = true;
-    listener_ = std::thread([this] {
-        server_.listen_after_bind();
-        running_ = false;
-    });
-    // stop() before the accept loop has begun would be lost, so Start returns only once it runs.
-    while (running_ && !server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
+void HttpService::Start() { engine_->Start(); }
 
-void HttpService::Stop() {
-    if (!listener_.joinable()) return;
-    server_.stop();
-    listener_.join();
-}
+void HttpService::Stop() { engine_->Stop(); }
 
-void HttpService::LogRequest(const httplib::Request& request, const httplib::Response& response) const {
-    const std::size_t bytes = request.method == "HEAD" ? 0 : response.body.size();
-    const std::string method = request.method.empty() ? "-" : LogSafeText(request.method);
-    const std::string target = request.target.empty() ? "-" : LogSafeText(request.target);
-    Platform::Log::Info(method + " " + target + " " + std::to_string(response.status) + " " +
-                        std::to_string(bytes));
-}
+bool HttpService::Running() const { return engine_->Running(); }
 
-// A refusing route rather than a filter ahead of routing: the library then reads the request's
-// body as usual, so a kept-alive connection stays in step for the next request.
-void HttpService::RefuseMethodsNotAllowed() {
-    const auto refuse = [this](const httplib::Request&, httplib::Response& response) {
-        AnswerNotAllowed(response);
-    };
-    const auto allowed = [this](const char* method) { return allowedMethods_.count(method) != 0; };
-    if (!allowed("POST")) server_.Post(HttpService::kAnyTarget, refuse);
-    if (!allowed("PUT")) server_.Put(HttpService::kAnyTarget, refuse);
-    if (!allowed("PATCH")) server_.Patch(HttpService::kAnyTarget, refuse);
-    if (!allowed("DELETE")) server_.Delete(HttpService::kAnyTarget, refuse);
-    if (!allowed("OPTIONS")) server_.Options(HttpService::kAnyTarget, refuse);
-}
-
-void HttpService::AnswerNotAllowed(httplib::Response& response) const {
-    response.status = 405;
-    response.set_header("Allow", JoinMethods(allowedMethods_));
-    response.set_content("method not allowed\n", "text/plain");
-}
+std::size_t HttpService::OpenConnections() const { return engine_->Open(); }
 
 } // namespace Tavo::Ludara::Server

@@ -10,4 +10,8 @@ namespace Tavo::Ludara::Server {
 
 std::string LogSafeText(std::string_view text);
 
+// A request target for the log: LogSafeText of it with every query value replaced by "*", since
+// links carry single-use codes in their queries ("/conta/ativar?c=*").
+std::string LogSafeTarget(std::string_view target);
+
 } // namespace Tavo::Ludara::Server

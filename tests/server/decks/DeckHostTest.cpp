@@ -35,7 +35,7 @@ protected:
         std::filesystem::create_symlink(scratch_.Path() / "secret", scratch_.Path() / "root/decks/13");
         std::string error;
         std::optional<ServedFolder> folder = ServedFolder::Open(scratch_.Path() / "root", error);
-        DeckHost(std::move(*folder)).Mount(http_);
+        DeckHost(std::move(*folder)).Mount(http_.Routes());
         if (!http_.Bind("127.0.0.1", 0, error)) throw std::runtime_error(error);
         http_.Start();
     }

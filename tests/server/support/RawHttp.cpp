@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
+#include <utility>
 #include <cctype>
 #include <stdexcept>
 
@@ -129,10 +132,25 @@ RawResponse RawConnection::ReceiveUntilClosed() {
     return ParseResponse(received_);
 }
 
+std::string RawConnection::WaitUntilClosed() {
+    while (ReceiveMore()) {
+    }
+    return std::exchange(received_, {});
+}
+
 RawResponse SendRaw(std::uint16_t port, const std::string& bytes) {
     RawConnection connection(port);
     connection.Send(bytes);
     return connection.ReceiveUntilClosed();
+}
+
+bool WaitFor(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
 }
 
 bool ConnectionRefused(std::uint16_t port) {

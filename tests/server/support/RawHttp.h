@@ -3,6 +3,7 @@
 // library would tidy the targets that the server's refusals are tested with.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -37,6 +38,8 @@ public:
     RawResponse ReceiveResponse();
     // Reads until the server closes the connection, then parses the first response.
     RawResponse ReceiveUntilClosed();
+    // Reads until the server closes the connection; returns what arrived that was not read yet.
+    std::string WaitUntilClosed();
 
 private:
     // Appends what arrives next to received_; false once the server has closed.
@@ -52,6 +55,10 @@ RawResponse SendRaw(std::uint16_t port, const std::string& bytes);
 inline RawResponse Send(std::uint16_t port, const std::string& method, const std::string& target) {
     return SendRaw(port, RequestText(method, target));
 }
+
+// Polls the condition until it holds (true) or 30 s have passed (false): a guard against a hang,
+// not a timing assertion.
+bool WaitFor(const std::function<bool()>& condition);
 
 // True when a connection to the port is refused (nothing listens there).
 bool ConnectionRefused(std::uint16_t port);
