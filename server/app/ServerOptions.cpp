@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 
 namespace Tavo::Ludara::Server {
 namespace {
@@ -39,11 +40,79 @@ std::string ApplyLog(ServerOptions& options, std::string_view value) {
     return {};
 }
 
+std::string ApplyPublicGame(ServerOptions& options, std::string_view value) {
+    const std::optional<HttpEndpoint> endpoint = ParseHttpEndpoint(value);
+    if (!endpoint || endpoint->port == 0) {
+        return "--public-game takes HOST:PORT with a port from 1 to 65535, not \"" + std::string(value) + "\"";
+    }
+    options.publicGame = *endpoint;
+    return {};
+}
+
+// Options that take one text; `member` names where it goes.
+template <std::string AccountOptions::*member>
+std::string ApplyText(ServerOptions& options, std::string_view value) {
+    if (value.empty()) return "an empty value is not allowed here";
+    options.accounts.*member = std::string(value);
+    return {};
+}
+
+std::string ApplyData(ServerOptions& options, std::string_view value) {
+    if (value.empty()) return "--data takes a folder";
+    options.accounts.dataFolder = std::filesystem::path(value);
+    return {};
+}
+
+std::string ApplyPublicUrl(ServerOptions& options, std::string_view value) {
+    if (value.rfind("http://", 0) != 0 && value.rfind("https://", 0) != 0) {
+        return "--public-url takes an http:// or https:// address, not \"" + std::string(value) + "\"";
+    }
+    options.accounts.publicUrl = std::string(value) + (value.back() == '/' ? "" : "/");
+    return {};
+}
+
+std::optional<unsigned> ParseCount(std::string_view text, unsigned low, unsigned high) {
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string ApplySessionDays(ServerOptions& options, std::string_view value) {
+    const std::optional<unsigned> days = ParseCount(value, 1, 3650);
+    if (!days) return "--session-days takes a number of days from 1 to 3650";
+    options.accounts.sessionDays = static_cast<int>(*days);
+    return {};
+}
+
+std::string ApplyHashMemory(ServerOptions& options, std::string_view value) {
+    const std::optional<unsigned> kib = ParseCount(value, 64, 4 * 1024 * 1024);
+    if (!kib) return "--hash-memory takes KiB from 64 to 4194304";
+    options.accounts.hashMemoryKib = *kib;
+    return {};
+}
+
 constexpr OptionSpec kOptions[] = {
     {"--http", "HOST:PORT",
      "where the deck host listens (default 127.0.0.1:8080; port 0 picks a free port)", ApplyHttp},
     {"--decks", "DIR", "the folder served as the deck host (default ./decks)", ApplyDecks},
     {"--log", "FILE", "append the log (one line per request) to FILE instead of stderr", ApplyLog},
+    {"--data", "DIR", "the accounts database and the e-mail outbox (default $XDG_DATA_HOME/ludara-server)",
+     ApplyData},
+    {"--public-url", "URL", "the base address given to clients and in e-mailed links (default: as reached)",
+     ApplyPublicUrl},
+    {"--public-game", "HOST:PORT", "the game listener's address that the version endpoint gives out",
+     ApplyPublicGame},
+    {"--smtp", "URL", "also send the e-mails through this SMTP server (smtp://host:port)",
+     ApplyText<&AccountOptions::smtpUrl>},
+    {"--smtp-from", "ADDRESS", "the e-mails' sender (default: the support address)",
+     ApplyText<&AccountOptions::smtpFrom>},
+    {"--support-email", "ADDRESS", "the help address named in the e-mails (default suporte@ludara.invalid)",
+     ApplyText<&AccountOptions::supportEmail>},
+    {"--session-days", "N", "how long a login token stays valid (default 30)", ApplySessionDays},
+    {"--hash-memory", "KIB", "memory cost of new password hashes (default 65536)", ApplyHashMemory},
     {"--help", "", "print this help and exit", ApplyHelp},
 };
 
@@ -74,6 +143,13 @@ std::optional<HttpEndpoint> ParseHttpEndpoint(std::string_view text) {
     return HttpEndpoint{std::string(host), static_cast<std::uint16_t>(port)};
 }
 
+std::filesystem::path DefaultDataFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && *xdg == '/') return std::filesystem::path(xdg) / "ludara-server";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/share/ludara-server";
+}
+
 ParsedServerOptions ParseServerOptions(const std::vector<std::string_view>& args) {
     ServerOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -98,8 +174,11 @@ ParsedServerOptions ParseServerOptions(const std::vector<std::string_view>& args
                 return ServerUsageError{std::string(name) + " needs " + std::string(spec->value)};
             }
         }
-        if (std::string error = spec->apply(options, value); !error.empty()) return ServerUsageError{error};
+        if (std::string error = spec->apply(options, value); !error.empty()) {
+            return ServerUsageError{error.find("--") == 0 ? error : std::string(name) + ": " + error};
+        }
     }
+    if (options.accounts.dataFolder.empty()) options.accounts.dataFolder = DefaultDataFolder();
     return options;
 }
 
@@ -114,6 +193,7 @@ std::string ServerUsage() {
         left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
         usage += left + std::string(spec.help) + "\n";
     }
+    usage += "       ludara-server account add NICK EMAIL [--active] | activate NICK | list  [--data DIR]\n";
     usage += "The deck host serves every file below DIR: the catalogue as decks/info, deck n as decks/n.\n"
              "Once it listens, one line \"ludara-server listening on http://HOST:PORT/ serving DIR\"\n"
              "goes to standard output. SIGINT or SIGTERM stops it (exit 0); exit 1 when DIR or the\n"

@@ -19,6 +19,24 @@ struct HttpEndpoint {
     std::uint16_t port = 8080;
 };
 
+// The web API's account settings, shared by the server and the operator's account command.
+struct AccountOptions {
+    // --data DIR: the database and the outbox of e-mails (created on first start).
+    std::filesystem::path dataFolder;
+    // --public-url URL: the base address given to clients and put in e-mailed links; empty: the
+    // address each client reached.
+    std::string publicUrl;
+    // --smtp URL and --smtp-from ADDRESS: send the e-mails, not only write them to the outbox.
+    std::string smtpUrl;
+    std::string smtpFrom;
+    // --support-email ADDRESS: the help address named in every e-mail (the client's setting).
+    std::string supportEmail = "suporte@ludara.invalid";
+    // --session-days N: how long a login token stays valid.
+    int sessionDays = 30;
+    // --hash-memory KIB: the memory cost of new password hashes.
+    std::uint32_t hashMemoryKib = 64 * 1024;
+};
+
 struct ServerOptions {
     bool showHelp = false;
     // --http HOST:PORT: where the HTTP parts (the deck host) listen.
@@ -27,6 +45,9 @@ struct ServerOptions {
     std::filesystem::path decksFolder = "decks";
     // --log FILE: the log goes to this file instead of stderr.
     std::optional<std::filesystem::path> logFile;
+    // --public-game HOST:PORT: the game listener's address that the version endpoint hands out.
+    std::optional<HttpEndpoint> publicGame;
+    AccountOptions accounts;
 };
 
 struct ServerUsageError {
@@ -39,6 +60,9 @@ ParsedServerOptions ParseServerOptions(const std::vector<std::string_view>& args
 
 // "HOST:PORT" (an IPv6 host in brackets: "[::1]:8080"); empty when it is not that form.
 std::optional<HttpEndpoint> ParseHttpEndpoint(std::string_view text);
+
+// $XDG_DATA_HOME/ludara-server, or ~/.local/share/ludara-server.
+std::filesystem::path DefaultDataFolder();
 
 // The usage line and one line for every option.
 std::string ServerUsage();

@@ -1,20 +1,27 @@
 #include "server/app/ServerRun.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/core/Log.h"
+#include "server/app/AccountStack.h"
 #include "server/app/StopSignals.h"
 #include "server/decks/DeckHost.h"
 #include "server/decks/ServedFolder.h"
 #include "server/http/HttpService.h"
+#include "server/web/PublicAddress.h"
+#include "server/web/WebApi.h"
 
 namespace Tavo::Ludara::Server {
 namespace {
 
-std::string BaseUrl(const std::string& host, std::uint16_t port) {
-    const bool ipv6 = host.find(':') != std::string::npos;
-    return "http://" + (ipv6 ? "[" + host + "]" : host) + ":" + std::to_string(port) + "/";
+PublicAddresses Addresses(const ServerOptions& options, const std::string& boundBase) {
+    PublicAddresses addresses;
+    addresses.webBase = options.accounts.publicUrl;
+    addresses.fallbackBase = boundBase;
+    if (options.publicGame) addresses.game = GameAddress{options.publicGame->host, options.publicGame->port};
+    return addresses;
 }
 
 const char* SignalName(int signal) { return signal == SIGINT ? "SIGINT" : "SIGTERM"; }
@@ -36,19 +43,29 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
         return 1;
     }
     const std::string decksRoot = decks->Root().string();
+    const std::unique_ptr<AccountStack> accounts = AccountStack::Open(options.accounts, error);
+    if (!accounts) {
+        err << "ludara-server: " << error << '\n';
+        return 1;
+    }
 
     // Before any thread exists, so that every thread leaves the stop signals to Wait.
     const StopSignals signals;
+    // Declared before the service, so that it outlives the service's threads.
+    std::optional<WebApi> web;
     HttpService http;
-    DeckHost(std::move(*decks)).Mount(http.Routes());
     if (!http.Bind(options.http.host, options.http.port, error)) {
         err << "ludara-server: " << error << '\n';
         return 1;
     }
+    const std::string url = HttpBaseUrl(options.http.host, http.Port());
+    DeckHost(std::move(*decks)).Mount(http.Routes());
+    web.emplace(accounts->Accounts(), Addresses(options, url));
+    web->Mount(http.Routes());
     http.Start();
-    const std::string url = BaseUrl(options.http.host, http.Port());
     out << "ludara-server listening on " << url << " serving " << decksRoot << std::endl;
-    Platform::Log::Info("listening on " + url + ", deck host serving " + decksRoot);
+    Platform::Log::Info("listening on " + url + ", deck host serving " + decksRoot + ", data in " +
+                        options.accounts.dataFolder.string());
 
     const int signal = signals.Wait([&http] { return http.Running(); });
     if (signal == 0) {

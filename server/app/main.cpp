@@ -1,15 +1,19 @@
-// ludara-server: the reference server. Today it is the deck host; the web API and the
-// game-server zones join it as further parts of the same run.
+// ludara-server: the reference server (the deck host and the web API; the game-server zones
+// join them as further parts of the same run), and the operator's account command.
 #include <iostream>
 #include <string_view>
 #include <vector>
 
+#include "server/app/AccountCommand.h"
 #include "server/app/ServerOptions.h"
 #include "server/app/ServerRun.h"
 
 int main(int argc, char** argv) {
     using namespace Tavo::Ludara::Server;
     const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (!args.empty() && args.front() == "account") {
+        return RunAccountCommand({args.begin() + 1, args.end()}, std::cin, std::cout, std::cerr);
+    }
     const ParsedServerOptions parsed = ParseServerOptions(args);
     if (const auto* error = std::get_if<ServerUsageError>(&parsed)) {
         std::cerr << "ludara-server: " << error->message << '\n' << ServerUsage();

@@ -1,0 +1,113 @@
+#pragma once
+// The account rules: sign-up with its checks and the activation e-mail, login by nickname and
+// password (with the lock-out after repeated failures and the daily bonus), login by session
+// token, the password change by e-mailed link, and the session check of the game zone's login.
+// It knows the store only through AccountStore and time only through the clock it is given.
+// Passwords and secrets are never logged.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "server/accounts/Mailer.h"
+#include "server/accounts/PasswordHasher.h"
+#include "server/store/AccountStore.h"
+
+namespace Tavo::Ludara::Server {
+
+struct AccountPolicy {
+    std::chrono::milliseconds sessionLifetime = std::chrono::hours(24 * 30);
+    std::chrono::milliseconds codeLifetime = std::chrono::hours(24);
+    int maxFailedLogins = 5;
+    std::chrono::milliseconds failureWindow = std::chrono::minutes(15);
+    std::chrono::milliseconds lockTime = std::chrono::minutes(15);
+    HashCost hashCost;
+    // Shown in every e-mail, as the address to write to for help.
+    std::string supportEmail = "suporte@ludara.invalid";
+};
+
+using AccountClock = std::function<UnixMillis()>;
+
+// The system clock, in Unix milliseconds.
+UnixMillis SystemNow();
+
+struct LoginResult {
+    enum class Kind { LoggedIn, ActivationPending, Refused };
+    Kind kind = Kind::Refused;
+    // Refused: the player's message.
+    std::string message;
+    AccountRecord account;
+    // LoggedIn: the session token (given to the client, never stored).
+    std::string token;
+    // A daily bonus was granted by this login.
+    bool bonusGranted = false;
+};
+
+struct SignUpResult {
+    bool created = false;
+    // Refused: the player's message ("apelido" in it when the nickname is the problem).
+    std::string message;
+    std::int64_t id = 0;
+};
+
+// What the game zone's login needs of an account.
+struct ZoneAccount {
+    std::int64_t idTavo = 0;
+    std::int64_t id = 0;
+    std::string nickname;
+    int level = 1;
+    int patente = 1;
+    std::int64_t coins = 0;
+    std::string avatar;
+};
+
+class AccountService {
+public:
+    AccountService(AccountStore& store, const Mailer& mailer, AccountPolicy policy, AccountClock clock = SystemNow);
+
+    // linkBase: the server's public base address ("http://host:port/"), for the e-mailed links.
+    SignUpResult SignUp(std::string_view nickname, std::string_view email, std::string_view password,
+                        std::string_view linkBase);
+    // The operator's sign-up: active at once when asked, otherwise with the activation e-mail.
+    SignUpResult AddAccount(std::string_view nickname, std::string_view email, std::string_view password, bool active,
+                            std::string_view linkBase);
+    // By nickname (active accounts only after activation).
+    bool ActivateByNickname(std::string_view nickname);
+
+    LoginResult Login(std::string_view nickname, std::string_view password);
+    LoginResult TokenLogin(std::string_view token);
+
+    // False (and nothing sent) for an e-mail no account has.
+    bool RequestPasswordChange(std::string_view email, std::string_view linkBase);
+    // The activated account, or none for an unknown, used or expired code.
+    std::optional<AccountRecord> Activate(std::string_view code);
+    // Whether a password-change code can still be used (the form is shown only then).
+    bool PasswordCodeValid(std::string_view code);
+    // Empty on success; otherwise the player's message. The code is used only on success.
+    std::string ChangePassword(std::string_view code, std::string_view newPassword);
+
+    // The game zone's login check: the account of a valid, unexpired session token.
+    std::optional<ZoneAccount> CheckSessionToken(std::string_view token);
+
+private:
+    SignUpResult Create(std::string_view nickname, std::string_view email, std::string_view password, bool active,
+                        std::string_view linkBase);
+    LoginResult Refuse(std::string_view nicknameKey, std::string message);
+    LoginResult OpenSession(AccountRecord account);
+    bool GrantDailyBonus(AccountRecord& account);
+    void SendCodeMail(const AccountRecord& account, CodeKind kind, const std::string& code, std::string_view linkBase);
+    CodeGrant Grant(CodeKind kind, const std::string& code) const;
+
+    AccountStore& store_;
+    const Mailer& mailer_;
+    AccountPolicy policy_;
+    AccountClock clock_;
+    PasswordHasher hasher_;
+    // Checked against when the nickname is unknown, so both cases take the time of a hash.
+    std::string decoyHash_;
+};
+
+} // namespace Tavo::Ludara::Server

@@ -1,0 +1,33 @@
+#pragma once
+// The account side over one data folder, as both the server and the operator's account command
+// use it: the SQLite store, the mailer with its outbox, and the account rules on top.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "server/accounts/AccountService.h"
+#include "server/accounts/Mailer.h"
+#include "server/app/ServerOptions.h"
+#include "server/store/SqliteAccountStore.h"
+
+namespace Tavo::Ludara::Server {
+
+class AccountStack {
+public:
+    // Creates the folder when needed and opens the database; none, with the reason in error,
+    // when either cannot be used.
+    static std::unique_ptr<AccountStack> Open(const AccountOptions& options, std::string& error);
+
+    AccountService& Accounts() { return service_; }
+    AccountStore& Store() { return *store_; }
+
+    AccountStack(std::unique_ptr<SqliteAccountStore> store, Mailer mailer, AccountPolicy policy);
+
+private:
+    std::unique_ptr<SqliteAccountStore> store_;
+    Mailer mailer_;
+    AccountService service_;
+};
+
+} // namespace Tavo::Ludara::Server

@@ -1,0 +1,152 @@
+#include "server/web/WebApi.h"
+
+#include "account/records/UsuarioToken.h"
+#include "app/records/Version.h"
+#include "platform/core/Log.h"
+#include "server/accounts/AccountMails.h"
+#include "server/web/AccountPages.h"
+#include "server/web/FormFields.h"
+#include "server/web/LoginAnswers.h"
+#include "server/web/WebAnswers.h"
+
+namespace Tavo::Ludara::Server {
+namespace {
+
+constexpr const char* kLogTag = "WebApi";
+const std::string kBadRequest = "Pedido inválido.";
+const std::string kServerTrouble = "Estamos com dificuldades no servidor. Tente de novo mais tarde.";
+const std::string kNoSocialLogin = "O login pelo Facebook ainda não está disponível neste servidor.";
+
+// Reads the body as the record; none when it is JSON of another shape (the reason is logged).
+template <class Record>
+std::optional<Record> ReadBody(const IncomingRequest& request) {
+    Platform::Json::ReadResult<Record> read = Platform::Json::FromJson<Record>(request.body);
+    if (!read) {
+        Platform::Log::Info(Platform::Log::TaggedLine(
+            kLogTag, std::string(request.Path()) + " refused: " + read.Error().substr(0, 160)));
+        return std::nullopt;
+    }
+    return std::move(read).Value();
+}
+
+// Runs an account endpoint: 400 for a body that is not JSON, the refusal record for the wrong
+// shape, and the refusal record (with a log line) when the store or a hash fails.
+template <class Record, class Answer, class Work>
+HttpAnswer AccountEndpoint(const IncomingRequest& request, Answer refusal, Work work) {
+    if (!IsJsonDocument(request.body)) return UnreadableBody(request);
+    std::optional<Record> body = ReadBody<Record>(request);
+    if (!body) return WrappedAnswer(refusal(kBadRequest));
+    try {
+        return WrappedAnswer(work(*body));
+    } catch (const std::exception& error) {
+        Platform::Log::Error(Platform::Log::TaggedLine(kLogTag, std::string(request.Path()) + " failed: " + error.what()));
+        return WrappedAnswer(refusal(kServerTrouble));
+    }
+}
+
+const auto kRefusedLogin = [](const std::string& message) { return RefusedLogin(message); };
+const auto kRefusedReset = [](const std::string&) { return PasswordChangeAnswer(false, {}); };
+
+} // namespace
+
+void WebApi::Mount(HttpRouter& router) {
+    const RouteOptions blocking{.blocking = true};
+    router.Add("POST", "/version/", [this](const IncomingRequest& r) { return Version(r); });
+    router.Add("POST", "/login/", [this](const IncomingRequest& r) { return Login(r); }, blocking);
+    router.Add("POST", "/token/", [this](const IncomingRequest& r) { return TokenLogin(r); }, blocking);
+    router.Add("POST", "/cadastro/", [this](const IncomingRequest& r) { return SignUp(r); }, blocking);
+    router.Add("POST", "/alterarsenha/", [this](const IncomingRequest& r) { return PasswordChange(r); }, blocking);
+    for (const char* path : {"/loginfb/", "/cadastrofb/"}) {
+        router.Add("POST", path, [](const IncomingRequest& request) {
+            if (!IsJsonDocument(request.body)) return UnreadableBody(request);
+            return WrappedAnswer(RefusedLogin(kNoSocialLogin));
+        });
+    }
+    router.Add("GET", std::string(kActivationPath), [this](const IncomingRequest& r) { return ActivationLink(r); },
+               blocking);
+    router.Add("GET", std::string(kPasswordPath), [this](const IncomingRequest& r) { return PasswordLink(r); },
+               blocking);
+    router.Add("POST", std::string(kPasswordPath), [this](const IncomingRequest& r) { return PasswordForm(r); },
+               blocking);
+}
+
+HttpAnswer WebApi::Version(const IncomingRequest& request) const {
+    // The client's own record is read only to refuse what is not one; its values change nothing.
+    if (!IsJsonDocument(request.body)) return UnreadableBody(request);
+    const GameAddress game = addresses_.GameFor(request);
+    ::Tavo::Ludara::Version version;
+    version.versionNumber = "4.0.0";
+    version.isBlocked = false;
+    version.webapiUrl = addresses_.WebBaseFor(request);
+    version.serverIp = game.host;
+    version.serverPort = game.port;
+    version.serverPortWebGl = game.port;
+    version.zoneName = "Ludara";
+    version.zoneNameFriends = "LudaraFriends";
+    return WrappedAnswer(version);
+}
+
+HttpAnswer WebApi::Login(const IncomingRequest& request) {
+    return AccountEndpoint<Usuario>(request, kRefusedLogin, [&](const Usuario& body) {
+        return LoginAnswer(accounts_.Login(body.Apelido, body.Senha), addresses_.WebBaseFor(request));
+    });
+}
+
+HttpAnswer WebApi::TokenLogin(const IncomingRequest& request) {
+    return AccountEndpoint<Usuario::UsuarioToken>(request, kRefusedLogin, [&](const Usuario::UsuarioToken& body) {
+        return LoginAnswer(accounts_.TokenLogin(body.AccessToken), addresses_.WebBaseFor(request));
+    });
+}
+
+HttpAnswer WebApi::SignUp(const IncomingRequest& request) {
+    return AccountEndpoint<Usuario>(request, kRefusedLogin, [&](const Usuario& body) {
+        return SignUpAnswer(accounts_.SignUp(body.Apelido, body.Email, body.Senha, addresses_.WebBaseFor(request)),
+                            body.Email);
+    });
+}
+
+HttpAnswer WebApi::PasswordChange(const IncomingRequest& request) {
+    return AccountEndpoint<Usuario>(request, kRefusedReset, [&](const Usuario& body) {
+        return PasswordChangeAnswer(accounts_.RequestPasswordChange(body.Email, addresses_.WebBaseFor(request)),
+                                    body.Email);
+    });
+}
+
+HttpAnswer WebApi::ActivationLink(const IncomingRequest& request) {
+    const std::string code = FormField(request.Query(), "c").value_or("");
+    try {
+        const std::optional<AccountRecord> account = accounts_.Activate(code);
+        return ActivationPage(account.has_value(), account ? account->nickname : "");
+    } catch (const std::exception& error) {
+        Platform::Log::Error(Platform::Log::TaggedLine(kLogTag, std::string("activation failed: ") + error.what()));
+        return HttpAnswer::Text(500, "erro no servidor\n");
+    }
+}
+
+HttpAnswer WebApi::PasswordLink(const IncomingRequest& request) {
+    const std::string code = FormField(request.Query(), "c").value_or("");
+    try {
+        return accounts_.PasswordCodeValid(code) ? PasswordFormPage(code, "") : LinkExpiredPage();
+    } catch (const std::exception& error) {
+        Platform::Log::Error(Platform::Log::TaggedLine(kLogTag, std::string("password link failed: ") + error.what()));
+        return HttpAnswer::Text(500, "erro no servidor\n");
+    }
+}
+
+HttpAnswer WebApi::PasswordForm(const IncomingRequest& request) {
+    const std::string code = FormField(request.body, "c").value_or("");
+    const std::string password = FormField(request.body, "senha").value_or("");
+    if (password != FormField(request.body, "senha2").value_or("")) {
+        return PasswordFormPage(code, "As duas senhas são diferentes.");
+    }
+    try {
+        if (!accounts_.PasswordCodeValid(code)) return LinkExpiredPage();
+        const std::string problem = accounts_.ChangePassword(code, password);
+        return problem.empty() ? PasswordDonePage() : PasswordFormPage(code, problem);
+    } catch (const std::exception& error) {
+        Platform::Log::Error(Platform::Log::TaggedLine(kLogTag, std::string("password change failed: ") + error.what()));
+        return HttpAnswer::Text(500, "erro no servidor\n");
+    }
+}
+
+} // namespace Tavo::Ludara::Server
