@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "server/app/AccountStack.h"
 #include "server/app/StopSignals.h"
+#include "server/avatars/AvatarStorage.h"
 #include "server/decks/DeckHost.h"
 #include "server/decks/ServedFolder.h"
 #include "server/http/HttpService.h"
@@ -48,6 +49,12 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
         err << "ludara-server: " << error << '\n';
         return 1;
     }
+    const std::optional<AvatarStorage> avatars =
+        AvatarStorage::Open(options.accounts.dataFolder, AvatarStorage::DefaultSeedFolder(), error);
+    if (!avatars) {
+        err << "ludara-server: " << error << '\n';
+        return 1;
+    }
 
     // Before any thread exists, so that every thread leaves the stop signals to Wait.
     const StopSignals signals;
@@ -60,6 +67,7 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
     }
     const std::string url = HttpBaseUrl(options.http.host, http.Port());
     DeckHost(std::move(*decks)).Mount(http.Routes());
+    avatars->Mount(http.Routes());
     web.emplace(accounts->Accounts(), Addresses(options, url));
     web->Mount(http.Routes());
     http.Start();
