@@ -16,7 +16,7 @@ using namespace Art;
 
 constexpr int kOutlineCount = 4;
 constexpr int kDivisionCount = 10;
-constexpr int kChargeCount = 6;
+constexpr int kChargeCount = 10;
 constexpr Point kCentre{128, 122};
 
 // Convex outlines, clockwise on screen (y down), inside x 40..216 and y 24..236.
@@ -91,26 +91,41 @@ void Charge(Svg& svg, int kind, Rgb fill, Rgb outline) {
         svg.Outlined(PathData({{138, 76}, {100, 130}, {124, 130}, {114, 170}, {156, 112}, {132, 112}}), fill, outline,
                      kLine);
         break;
-    default: // ring
+    case 5: // ring
         svg.Ring(kCentre.x, kCentre.y, 30, outline, 20);
         svg.Ring(kCentre.x, kCentre.y, 30, fill, 10);
+        break;
+    case 6: svg.Outlined(PathData({{128, 80}, {170, 156}, {86, 156}}), fill, outline, kLine); break;
+    case 7: // tower
+        svg.Outlined(PathData({{94, 164}, {94, 92}, {108, 92}, {108, 104}, {121, 104}, {121, 92}, {135, 92}, {135, 104},
+                               {148, 104}, {148, 92}, {162, 92}, {162, 164}}),
+                     fill, outline, kLine);
+        break;
+    case 8: // arrow
+        svg.Outlined(PathData({{128, 76}, {166, 118}, {142, 118}, {142, 166}, {114, 166}, {114, 118}, {90, 118}}), fill,
+                     outline, kLine);
+        break;
+    default: // heart
+        svg.Outlined("M128 164 C96 140 84 124 84 106 C84 90 96 82 108 82 C118 82 124 88 128 96 C132 88 138 82 148 82 "
+                     "C160 82 172 90 172 106 C172 124 160 140 128 164 Z",
+                     fill, outline, kLine);
         break;
     }
 }
 
-struct Row {
+// A field's two colours, its border and its charge.
+struct Colours {
     Rgb first;
     Rgb second;
     Rgb border;
     Rgb charge;
 };
 
-// One row of ten shields per colour scheme; the charge follows the outline and division so that
-// neighbours differ in every part.
-const Row kRows[] = {
-    {kNavy, kOrange, kCream, kWhite},
-    {kRed, kCream, kCharcoal, kOrange},
-    {kGreen, kPanel, kWhite, kCream},
+const Colours kColourings[kDivisionCount] = {
+    {kNavy, kOrange, kCream, kWhite},    {kRed, kCream, kCharcoal, kOrange},   {kGreen, kPanel, kWhite, kCream},
+    {kPurple, kCyan, kWhite, kOrange},   {kOrange, kNavy, kCream, kWhite},     {kCream, kRed, kCharcoal, kOrange},
+    {kRed, kNavy, kCream, kWhite},   {kCyan.Shade(-0.2), kPurple, kWhite, kCream},
+    {kCharcoal, kOrange, kCream, kOrange}, {kRust, kCream, kCharcoal, kCream},
 };
 
 } // namespace
@@ -119,22 +134,22 @@ std::string ShieldSvg(int n) {
     if (n < 0 || n >= kShieldCount) throw std::out_of_range("no shield " + std::to_string(n));
     const int division = n % kDivisionCount;
     const int row = n / kDivisionCount;
-    const Row& colours = kRows[row];
-    // Alternate rows swap the field colours, and the later rows pick purple and cyan in turn.
-    const Rgb first = n % 2 == 0 ? colours.first : (row == 2 ? kPurple : colours.first);
-    const Rgb second = n % 3 == 0 && row > 0 ? kCyan.Shade(-0.2) : colours.second;
+    // Each row shifts the colourings by three, so a division never meets the same colours twice.
+    const Colours& colours = kColourings[(division + 3 * row) % kDivisionCount];
     const Polygon outline = Outline((n + row) % kOutlineCount);
 
     Svg svg;
-    svg.Outlined(PathData(outline), first, colours.border, 12);
+    svg.Outlined(PathData(outline), colours.first, colours.border, 12);
     for (const Polygon& region : Division(division)) {
         const Polygon part = ClipConvex(region, outline);
-        if (!part.empty()) svg.Path(PathData(part), second);
+        if (!part.empty()) svg.Path(PathData(part), colours.second);
     }
     // The border again on top, so the divisions' cut edges sit under it.
     svg.Stroke(PathData(outline), colours.border, 12);
     svg.Stroke(PathData(outline), colours.border.Shade(colours.border == kCharcoal ? 0.3 : -0.3), 2);
-    Charge(svg, (n + 2 * row) % kChargeCount, colours.charge, colours.border);
+    // Seven steps through the charges per division visit all ten in a row, and each row starts
+    // three further on, so one division never carries the same charge twice.
+    Charge(svg, (division * 7 + row * 3) % kChargeCount, colours.charge, colours.border);
     return svg.Document();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The thirty clan shields: four outlines, ten divisions of the field and six charges, in pairs
-// of palette colours. Shield n takes division n % 10 and the colour pair and charge of its row
-// (n / 10), so no two shields share division and colours.
+// The thirty clan shields: four outlines, ten divisions of the field, ten charges and ten
+// colourings from the palette. Shield n takes division n % 10 and a colouring shifted by its row
+// (n / 10), so no two shields share division and colours, and neighbours differ in every part.
 
 #include <string>
 
