@@ -3,6 +3,9 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -76,6 +79,18 @@ std::string OneLine(std::string_view text) {
     return out;
 }
 
+// Names that sort in the order the messages were written (by this process): the time in
+// milliseconds, a counter, and a random part against another process writing at once.
+std::string OutboxName() {
+    static std::atomic<unsigned> sequence{0};
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    char name[64];
+    std::snprintf(name, sizeof name, "%013lld-%06u-", static_cast<long long>(millis), sequence++ % 1'000'000);
+    return name + Hex(RandomBytes(4)) + ".eml";
+}
+
 struct Upload {
     const std::string& text;
     std::size_t sent = 0;
@@ -106,7 +121,7 @@ std::string Mailer::Compose(const MailMessage& message) const {
 
 bool Mailer::Send(const MailMessage& message) const {
     const std::string text = Compose(message);
-    const std::string name = std::to_string(std::time(nullptr)) + "-" + Hex(RandomBytes(6)) + ".eml";
+    const std::string name = OutboxName();
     try {
         std::filesystem::create_directories(outbox_);
         Platform::AtomicFile::Write(outbox_ / name, text);

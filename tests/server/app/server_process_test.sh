@@ -6,6 +6,8 @@ server="$1"; work="$2"
 rm -rf "$work" && mkdir -p "$work/root/decks"
 printf '{"decks":[]}' >"$work/root/decks/info"
 root=$(cd "$work/root" && pwd -P)
+# The default data folder lands inside the work folder, never in the real home.
+export XDG_DATA_HOME="$work/xdg"
 
 fail() { echo "FAIL: $*" >&2; [ -f "$work/err" ] && cat "$work/err" >&2; exit 1; }
 
@@ -49,7 +51,7 @@ run() {
 
 run --help
 [ "$status" -eq 0 ] || fail "--help ended with $status"
-for option in --http --decks --log --help; do
+for option in --http --decks --log --data --public-url --public-game --smtp --help; do
   grep -q -- "^  $option" "$work/run.out" || fail "--help does not list $option"
 done
 
@@ -84,4 +86,36 @@ fetch /decks/info >/dev/null
 stop_with INT
 grep -q "GET /decks/info 200 12" "$work/server.log" || fail "the log file has no request line"
 grep -q "GET /decks/info" "$work/err" && fail "with --log the requests still go to stderr"
+grep -q "listening on .*data in $work/xdg/ludara-server" "$work/server.log" || fail "the default data folder is not used"
+
+# The operator's account command, beside a running server on the same folder.
+data="$work/data"
+start --http 127.0.0.1:0 --decks "$work/root" --data "$data"
+account() { "$server" account "$@" --data "$data" >"$work/acc.out" 2>"$work/acc.err"; status=$?; }
+account add Joana joana@example.com --active <<<'segredo1'
+[ "$status" -eq 0 ] || fail "account add ended with $status: $(cat "$work/acc.err")"
+account add JOANA outra@example.com <<<'segredo1'
+[ "$status" -eq 1 ] || fail "a used nickname ended with $status, not 1"
+grep -q apelido "$work/acc.err" || fail "the used nickname is not explained"
+account add Bia bia@example.com <<<'segredo1'
+[ "$status" -eq 0 ] || fail "account add (pending) ended with $status"
+ls "$data/outbox/"*.eml >/dev/null 2>&1 || fail "no activation e-mail in the outbox"
+account activate bia
+[ "$status" -eq 0 ] || fail "account activate ended with $status"
+account activate ninguem
+[ "$status" -eq 1 ] || fail "activating an unknown nickname ended with $status, not 1"
+account list
+[ "$(grep -c active "$work/acc.out")" -eq 2 ] || fail "account list: $(cat "$work/acc.out")"
+grep -q "segredo1" "$work/acc.out" && fail "account list shows a password"
+for args in "" "add Joana" "remove x" "list --bogus"; do
+  # shellcheck disable=SC2086
+  account $args </dev/null
+  [ "$status" -eq 2 ] || fail "'account $args' ended with $status, not 2"
+done
+body='{"Apelido":"Joana","Senha":"segredo1"}'
+exec 3<>"/dev/tcp/127.0.0.1/$port" || fail "cannot connect to port $port"
+printf 'POST /login/ HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Length: %s\r\n\r\n%s' "${#body}" "$body" >&3
+answer=$(cat <&3); exec 3<&-
+[[ $answer == *'\"Sucesso\":true'* ]] || fail "the running server does not see the added account: $answer"
+stop_with TERM
 exit 0
