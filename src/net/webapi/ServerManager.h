@@ -17,6 +17,7 @@
 
 #include "account/records/UserChangeLudaraData.h"
 #include "engine/core/Component.h"
+#include "net/pictures/PictureLoader.h"
 
 namespace Platform::Http {
 class HttpClient;
@@ -93,11 +94,23 @@ public:
     // No endpoint takes reports: calls back with "" at once, sending nothing.
     void SendReportPlayer(int senderId, int targetId, int reportType, const std::string& message, Callback callback);
 
+    // Pictures, through the one PictureLoader of the client (net/pictures), which registers the
+    // built-in pictures when the client wakes.
+    void GetAvatarSprite(std::string_view avatarName, PictureCallback callback);
+    void GetPicture(AvatarType avatarType, std::string_view avatarName, PictureCallback callback);
+    void GetPictureFromUrl(std::string_view url, DownloadCallback callback);
+    static std::string AdjustPictureName(std::string_view url) { return PictureLoader::AdjustPictureName(url); }
+    PictureLoader& Pictures();
+
+protected:
+    void Awake() override;
+
 private:
     void Post(std::string controller, std::string body, Callback callback);
     Platform::Http::HttpClient& Http();
 
     std::unique_ptr<Platform::Http::HttpClient> http_;
+    std::unique_ptr<PictureLoader> pictures_;
 };
 
 } // namespace Tavo::Ludara

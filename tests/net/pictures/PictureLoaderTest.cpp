@@ -12,6 +12,7 @@
 
 #include "app/persistence/Storage.h"
 #include "net/pictures/PictureLoaderFixture.h"
+#include "net/webapi/ServerManager.h"
 
 namespace PictureTesting {
 namespace {
@@ -188,6 +189,17 @@ TEST_F(PictureLoaderTest, TheIndexIsKeptInTheFileAvatarsWithTheBuiltInPictures) 
     index.Save();
     Restart();
     EXPECT_EQ(*Mapped(servers.StorageUrl() + "Photo00.jpg"), "Avatars/Photo00");
+}
+
+TEST_F(PictureLoaderTest, TheWebApiClientHandsOutTheSamePictures) {
+    Tavo::Ludara::ServerManager& manager = Tavo::Ludara::ServerManager::instance();
+    const Answer builtIn = Await([&](auto callback) { manager.GetAvatarSprite("Clan03.png", callback); });
+    EXPECT_TRUE(builtIn.withinCall);
+    EXPECT_EQ(builtIn.picture, Tavo::Ludara::BuiltInPictures::Load("Avatars/Clan03"));
+    const Answer downloaded = Await([&](auto callback) { manager.GetPicture(AvatarType::Facebook, FacebookAddress("5"), callback); });
+    EXPECT_TRUE(downloaded.picture);
+    EXPECT_EQ(*manager.Pictures().Index().Find(FacebookAddress("5")), "pictures/5");
+    EXPECT_EQ(Tavo::Ludara::ServerManager::AdjustPictureName("a:bcdef"), "cdef");
 }
 
 } // namespace
