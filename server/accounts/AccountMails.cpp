@@ -25,7 +25,8 @@ MailMessage PasswordChangeMail(std::string_view nickname, std::string_view to, s
         "Olá, " + std::string(nickname) + "!\n\n" +
             "Recebemos um pedido para alterar a sua senha. Para escolher uma nova senha, abra o endereço abaixo "
             "(válido por 24 horas, uma única vez):\n\n" +
-            std::string(link) + "\n\n" + "Se você não pediu a alteração, ignore esta mensagem: a senha atual continua valendo.\n\n" +
+            std::string(link) + "\n\n" +
+            "Se você não pediu a alteração, ignore esta mensagem: a senha atual continua valendo.\n\n" +
             "Dúvidas? Escreva para " + std::string(supportEmail) + ".\n"};
 }
 

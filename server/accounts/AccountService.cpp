@@ -50,10 +50,7 @@ SignUpResult AccountService::Create(std::string_view nickname, std::string_view 
                                     bool active, std::string_view linkBase) {
     const std::string composed = ComposedNickname(nickname);
     for (const std::string& problem : {NicknameProblem(composed), EmailProblem(email), PasswordProblem(password)}) {
-        if (!problem.empty()) {
-            LogLine("sign-up refused for " + ForLog(composed) + ": " + problem);
-            return SignUpResult{false, problem, 0};
-        }
+        if (!problem.empty()) return SignUpResult{false, problem, 0};
     }
     AccountRecord account;
     account.nickname = composed;
@@ -72,10 +69,8 @@ SignUpResult AccountService::Create(std::string_view nickname, std::string_view 
     std::int64_t id = 0;
     switch (store_.Create(account, activation, id)) {
     case CreateOutcome::NicknameTaken:
-        LogLine("sign-up refused for " + ForLog(composed) + ": nickname in use");
         return SignUpResult{false, "Este apelido já está em uso. Escolha outro.", 0};
     case CreateOutcome::EmailTaken:
-        LogLine("sign-up refused for " + ForLog(composed) + ": e-mail in use");
         return SignUpResult{false, "Já existe um cadastro com este e-mail.", 0};
     case CreateOutcome::Created:
         break;

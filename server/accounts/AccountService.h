@@ -3,7 +3,8 @@
 // password (with the lock-out after repeated failures and the daily bonus), login by session
 // token, the password change by e-mailed link, and the session check of the game zone's login.
 // It knows the store only through AccountStore and time only through the clock it is given.
-// Passwords and secrets are never logged.
+// Passwords and secrets are never logged; refused sign-ups are not logged here, their callers say
+// why in their own line.
 
 #include <chrono>
 #include <cstdint>

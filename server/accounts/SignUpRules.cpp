@@ -47,8 +47,9 @@ std::string ComposedNickname(std::string_view nickname) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
     if (U_FAILURE(status) || !CodePoints(nickname)) return std::string(nickname);
-    const icu::UnicodeString composed =
-        nfc->normalize(icu::UnicodeString::fromUTF8(icu::StringPiece(nickname.data(), static_cast<int32_t>(nickname.size()))), status);
+    const icu::UnicodeString source =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(nickname.data(), static_cast<int32_t>(nickname.size())));
+    const icu::UnicodeString composed = nfc->normalize(source, status);
     if (U_FAILURE(status)) return std::string(nickname);
     std::string out;
     composed.toUTF8String(out);

@@ -92,7 +92,9 @@ int RunAccountCommand(const std::vector<std::string_view>& args, std::istream& i
     const bool parsed = Parse(args, command, error);
     const std::string_view verb = command.words.empty() ? "" : command.words.front();
     const std::size_t expected = verb == "add" ? 3 : verb == "activate" ? 2 : verb == "list" ? 1 : 0;
-    if (parsed && expected == 0) error = verb.empty() ? "account needs add, activate or list" : "unknown account command " + std::string(verb);
+    if (parsed && expected == 0) {
+        error = verb.empty() ? "account needs add, activate or list" : "unknown account command " + std::string(verb);
+    }
     if (!parsed || expected == 0 || !ExpectWords(command, expected, error)) {
         err << "ludara-server: " << error << '\n' << kUsage;
         return 2;

@@ -9,7 +9,11 @@ AccountStack::AccountStack(std::unique_ptr<SqliteAccountStore> store, Mailer mai
 
 std::unique_ptr<AccountStack> AccountStack::Open(const AccountOptions& options, std::string& error) {
     std::error_code code;
-    std::filesystem::create_directories(options.dataFolder, code);
+    // A folder made here is the owner's alone: it holds the password hashes and the mails' links.
+    if (std::filesystem::create_directories(options.dataFolder, code)) {
+        std::filesystem::permissions(options.dataFolder, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace, code);
+    }
     if (code || !std::filesystem::is_directory(options.dataFolder)) {
         error = "cannot use the data folder " + options.dataFolder.string() + (code ? " (" + code.message() + ")" : "");
         return nullptr;

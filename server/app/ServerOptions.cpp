@@ -195,6 +195,8 @@ std::string ServerUsage() {
     }
     usage += "       ludara-server account add NICK EMAIL [--active] | activate NICK | list  [--data DIR]\n";
     usage += "The deck host serves every file below DIR: the catalogue as decks/info, deck n as decks/n.\n"
+             "The web API (version/, login/, token/, cadastro/, alterarsenha/) keeps its accounts in the\n"
+             "data folder and writes its e-mails to DATA/outbox/.\n"
              "Once it listens, one line \"ludara-server listening on http://HOST:PORT/ serving DIR\"\n"
              "goes to standard output. SIGINT or SIGTERM stops it (exit 0); exit 1 when DIR or the\n"
              "address cannot be used, 2 for a usage error.\n";

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "server/http/PercentDecode.h"
+
 namespace Tavo::Ludara::Server {
 namespace {
 
@@ -13,33 +15,6 @@ Lookup Refuse(std::string reason) {
     lookup.kind = Lookup::Kind::Refused;
     lookup.reason = std::move(reason);
     return lookup;
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// Percent-decodes one path segment; empty when an escape is malformed. '+' stays '+': in a path
-// it is a plain character.
-std::optional<std::string> DecodeSegment(std::string_view raw) {
-    std::string decoded;
-    decoded.reserve(raw.size());
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] != '%') {
-            decoded.push_back(raw[i]);
-            continue;
-        }
-        if (i + 2 >= raw.size()) return std::nullopt;
-        const int high = HexValue(raw[i + 1]);
-        const int low = HexValue(raw[i + 2]);
-        if (high < 0 || low < 0) return std::nullopt;
-        decoded.push_back(static_cast<char>(high * 16 + low));
-        i += 2;
-    }
-    return decoded;
 }
 
 // Why a decoded segment cannot name a file inside the folder, or empty when it can.
@@ -78,7 +53,7 @@ ServedFolder::Lookup ServedFolder::Find(std::string_view target) const {
     std::string_view rest = path.substr(1);
     while (true) {
         const std::size_t slash = rest.find('/');
-        const std::optional<std::string> segment = DecodeSegment(rest.substr(0, slash));
+        const std::optional<std::string> segment = PercentDecode(rest.substr(0, slash), PlusSign::Plain);
         if (!segment) return Refuse("malformed percent escape");
         if (const std::string_view problem = SegmentProblem(*segment); !problem.empty()) {
             return Refuse(std::string(problem));

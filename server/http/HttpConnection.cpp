@@ -1,7 +1,10 @@
 #include "server/http/HttpConnection.h"
 
+#include <algorithm>
+
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
 
 #include "platform/core/Log.h"
 #include "server/http/LogSafeText.h"
@@ -16,6 +19,7 @@ namespace net = boost::asio;
 constexpr std::size_t kReadChunk = 4096;
 constexpr std::chrono::milliseconds kLingerTime{2000};
 constexpr std::size_t kMaxLingerBytes = 1024 * 1024;
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
 // A request the parser could not read as HTTP (as opposed to a connection that ended or ran out
 // of time): it deserves a 400 before the connection closes.
@@ -24,9 +28,29 @@ bool IsMalformed(const beast::error_code& error) {
            error != http::error::end_of_stream && error != http::error::partial_message;
 }
 
-void LogRequest(const IncomingRequest& request, int status, std::size_t bytes) {
+// A note may quote what the client sent; no byte of it may break the line.
+std::string OneLineNote(std::string note) {
+    std::replace_if(note.begin(), note.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }, '?');
+    return note;
+}
+
+void LogRequest(const IncomingRequest& request, const HttpAnswer& answer) {
+    const std::size_t bytes = request.method == "HEAD" ? 0 : answer.body->size();
     Platform::Log::Info(LogSafeText(request.method) + " " + LogSafeTarget(request.target) + " " +
-                        std::to_string(status) + " " + std::to_string(bytes));
+                        std::to_string(answer.status) + " " + std::to_string(bytes) +
+                        (answer.logNote.empty() ? "" : " (" + OneLineNote(answer.logNote) + ")"));
+}
+
+// A handler that throws answers 500: one request fails, the server goes on.
+HttpAnswer Handle(const HttpHandler& handler, const IncomingRequest& request) {
+    try {
+        return handler(request);
+    } catch (const std::exception& error) {
+        Platform::Log::Error("HTTP handler for " + LogSafeTarget(request.target) + " failed: " + error.what());
+    } catch (...) {
+        Platform::Log::Error("HTTP handler for " + LogSafeTarget(request.target) + " failed");
+    }
+    return HttpAnswer::Text(500, "internal error\n");
 }
 
 } // namespace
@@ -81,6 +105,16 @@ void HttpConnection::ReadHead() {
 
 void HttpConnection::ReadBody() {
     if (parser_->is_done()) return Dispatch();
+    if (beast::iequals(parser_->get()[http::field::expect], "100-continue")) {
+        // The client waits for this before it sends the body (libcurl does so for larger bodies).
+        stream_.expires_after(shared_.limits.writeTime);
+        return net::async_write(stream_, net::buffer(kContinue),
+                                [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                    if (error) return self->Close();
+                                    self->parser_->get().erase(http::field::expect);
+                                    self->ReadBody();
+                                });
+    }
     stream_.expires_after(shared_.limits.bodyTime);
     http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code error, std::size_t) {
         if (error == http::error::body_limit) return self->AnswerAndClose(413, "request body too large");
@@ -99,7 +133,6 @@ IncomingRequest HttpConnection::TakeRequest() {
         request.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
     }
     request.body = std::move(message.body());
-    request.peer = peer_;
     return request;
 }
 
@@ -110,12 +143,12 @@ void HttpConnection::Dispatch() {
     const HttpRouter::Match route = shared_.router.Find(*request);
     if (route.handler == nullptr) {
         HttpAnswer refusal = shared_.router.Refusal(*request);
-        LogRequest(*request, refusal.status, request->method == "HEAD" ? 0 : refusal.body->size());
+        LogRequest(*request, refusal);
         return Answer(std::move(refusal), keepAlive);
     }
     const auto run = [self = shared_from_this(), request, handler = route.handler, keepAlive] {
-        HttpAnswer answer = (*handler)(*request);
-        LogRequest(*request, answer.status, request->method == "HEAD" ? 0 : answer.body->size());
+        HttpAnswer answer = Handle(*handler, *request);
+        LogRequest(*request, answer);
         net::dispatch(self->stream_.get_executor(), [self, answer = std::move(answer), keepAlive]() mutable {
             self->Answer(std::move(answer), keepAlive);
         });

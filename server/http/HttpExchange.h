@@ -21,8 +21,6 @@ struct IncomingRequest {
     std::string target;
     HeaderList headers;
     std::string body;
-    // The peer's address, for the log ("127.0.0.1").
-    std::string peer;
 
     std::string_view Path() const;
     // After the first "?", empty when there is none.
@@ -36,6 +34,8 @@ struct HttpAnswer {
     std::string contentType = "text/plain; charset=utf-8";
     std::shared_ptr<const std::string> body = std::make_shared<const std::string>();
     HeaderList headers;
+    // Appended to the request's log line ("(not JSON)"), so a refusal says why in that one line.
+    std::string logNote;
 
     static HttpAnswer Text(int status, std::string text, std::string contentType = "text/plain; charset=utf-8");
     static HttpAnswer Shared(std::shared_ptr<const std::string> body, std::string contentType);

@@ -63,16 +63,16 @@ public:
 
     void Stop() {
         if (threads_.empty()) return;
-        net::post(io_, [this] {
-            boost::system::error_code ignored;
-            acceptor_.close(ignored);
-            retry_.cancel();
-        });
-        // The blocking handlers finish first; what they post back is then dropped with io_.
-        blocking_.join();
+        // Only socket handlers hand work to the blocking pool, so once they stop the pool's work
+        // is bounded; what it posts back afterwards is dropped with io_.
         io_.stop();
         for (std::thread& thread : threads_) thread.join();
         threads_.clear();
+        blocking_.join();
+        // No thread runs io_ any more, so the acceptor can be closed from here.
+        boost::system::error_code ignored;
+        acceptor_.close(ignored);
+        retry_.cancel();
         running_ = false;
     }
 

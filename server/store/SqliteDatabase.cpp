@@ -42,12 +42,6 @@ SqliteStatement& SqliteStatement::BindBlob(int index, std::string_view bytes) {
     return *this;
 }
 
-SqliteStatement& SqliteStatement::Bind(int index, const std::optional<std::int64_t>& value) {
-    if (value) return Bind(index, *value);
-    if (sqlite3_bind_null(statement_, index) != SQLITE_OK) Fail(db_, "cannot bind");
-    return *this;
-}
-
 bool SqliteStatement::Step() {
     const int result = sqlite3_step(statement_);
     if (result == SQLITE_ROW) return true;

@@ -26,7 +26,6 @@ public:
     SqliteStatement& Bind(int index, std::int64_t value);
     SqliteStatement& Bind(int index, std::string_view text);
     SqliteStatement& BindBlob(int index, std::string_view bytes);
-    SqliteStatement& Bind(int index, const std::optional<std::int64_t>& value);
 
     // True while a row is there to read.
     bool Step();

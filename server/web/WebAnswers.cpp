@@ -2,7 +2,6 @@
 
 #include <variant>
 
-#include "platform/core/Log.h"
 #include "platform/json/DocumentParser.h"
 #include "platform/json/Node.h"
 
@@ -13,10 +12,9 @@ std::string WrapDocument(std::string_view document) {
 }
 
 HttpAnswer UnreadableBody(const IncomingRequest& request) {
-    Platform::Log::Info(Platform::Log::TaggedLine("WebApi", std::string(request.Path()) + ": a body of " +
-                                                                std::to_string(request.body.size()) +
-                                                                " bytes that is not JSON"));
-    return HttpAnswer::Text(400, "the body is not a JSON document\n");
+    HttpAnswer answer = HttpAnswer::Text(400, "the body is not a JSON document\n");
+    answer.logNote = "a body of " + std::to_string(request.body.size()) + " bytes that is not JSON";
+    return answer;
 }
 
 bool IsJsonDocument(std::string_view body) {

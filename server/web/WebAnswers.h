@@ -20,7 +20,7 @@ HttpAnswer WrappedAnswer(const Record& record) {
 }
 
 // 400 for a body that is not JSON at all (as opposed to JSON of the wrong shape). Only the
-// body's size is logged: it may hold a password.
+// body's size goes to the log: it may hold a password.
 HttpAnswer UnreadableBody(const IncomingRequest& request);
 
 // Whether the body is a JSON document (of any shape).

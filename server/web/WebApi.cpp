@@ -1,5 +1,7 @@
 #include "server/web/WebApi.h"
 
+#include <type_traits>
+
 #include "account/records/UsuarioToken.h"
 #include "app/records/Version.h"
 #include "platform/core/Log.h"
@@ -17,27 +19,25 @@ const std::string kBadRequest = "Pedido inválido.";
 const std::string kServerTrouble = "Estamos com dificuldades no servidor. Tente de novo mais tarde.";
 const std::string kNoSocialLogin = "O login pelo Facebook ainda não está disponível neste servidor.";
 
-// Reads the body as the record; none when it is JSON of another shape (the reason is logged).
-template <class Record>
-std::optional<Record> ReadBody(const IncomingRequest& request) {
-    Platform::Json::ReadResult<Record> read = Platform::Json::FromJson<Record>(request.body);
-    if (!read) {
-        Platform::Log::Info(Platform::Log::TaggedLine(
-            kLogTag, std::string(request.Path()) + " refused: " + read.Error().substr(0, 160)));
-        return std::nullopt;
-    }
-    return std::move(read).Value();
-}
-
 // Runs an account endpoint: 400 for a body that is not JSON, the refusal record for the wrong
-// shape, and the refusal record (with a log line) when the store or a hash fails.
+// shape (the reason in the request's log line), and the refusal record (with an error line) when
+// the store or a hash fails.
 template <class Record, class Answer, class Work>
 HttpAnswer AccountEndpoint(const IncomingRequest& request, Answer refusal, Work work) {
     if (!IsJsonDocument(request.body)) return UnreadableBody(request);
-    std::optional<Record> body = ReadBody<Record>(request);
-    if (!body) return WrappedAnswer(refusal(kBadRequest));
+    Platform::Json::ReadResult<Record> body = Platform::Json::FromJson<Record>(request.body);
+    if (!body) {
+        HttpAnswer answer = WrappedAnswer(refusal(kBadRequest));
+        answer.logNote = body.Error().substr(0, 160);
+        return answer;
+    }
     try {
-        return WrappedAnswer(work(*body));
+        auto answer = work(*body);
+        if constexpr (std::is_same_v<decltype(answer), HttpAnswer>) {
+            return answer;
+        } else {
+            return WrappedAnswer(answer);
+        }
     } catch (const std::exception& error) {
         Platform::Log::Error(Platform::Log::TaggedLine(kLogTag, std::string(request.Path()) + " failed: " + error.what()));
         return WrappedAnswer(refusal(kServerTrouble));
@@ -100,8 +100,10 @@ HttpAnswer WebApi::TokenLogin(const IncomingRequest& request) {
 
 HttpAnswer WebApi::SignUp(const IncomingRequest& request) {
     return AccountEndpoint<Usuario>(request, kRefusedLogin, [&](const Usuario& body) {
-        return SignUpAnswer(accounts_.SignUp(body.Apelido, body.Email, body.Senha, addresses_.WebBaseFor(request)),
-                            body.Email);
+        const SignUpResult result = accounts_.SignUp(body.Apelido, body.Email, body.Senha, addresses_.WebBaseFor(request));
+        HttpAnswer answer = WrappedAnswer(SignUpAnswer(result, body.Email));
+        if (!result.created) answer.logNote = "refused: " + result.message;
+        return answer;
     });
 }
 

@@ -49,7 +49,8 @@ elif [ -n "$catalogue" ]; then
   done
 fi
 if [ -n "$catalogue" ]; then
-  "$server" --http 127.0.0.1:0 --decks "$data/host" --log "$data/host.log" >"$data/host.out" &
+  "$server" --http 127.0.0.1:0 --decks "$data/host" --data "$data/server-data" --log "$data/host.log" \
+    >"$data/host.out" &
   host_pid=$!
   trap 'kill "$host_pid" 2>/dev/null; wait "$host_pid"' EXIT
   # The server names its port in the one line it prints once it listens.

@@ -44,6 +44,25 @@ TEST(ServerOptionsTest, OptionsTakeTheirValuesSeparateOrAfterAnEqualsSign) {
     }
 }
 
+TEST(ServerOptionsTest, TheWebApisOptions) {
+    const ParsedServerOptions parsed =
+        Parse({"--data", "/srv/ludara", "--public-url", "https://ludara.example", "--public-game", "ludara.example:9933",
+               "--smtp", "smtp://mail:25", "--smtp-from", "nao-responda@ludara.example", "--session-days", "7",
+               "--hash-memory", "1024"});
+    ASSERT_TRUE(std::holds_alternative<ServerOptions>(parsed)) << std::get<ServerUsageError>(parsed).message;
+    const ServerOptions& options = std::get<ServerOptions>(parsed);
+    EXPECT_EQ(options.accounts.dataFolder, "/srv/ludara");
+    EXPECT_EQ(options.accounts.publicUrl, "https://ludara.example/");
+    ASSERT_TRUE(options.publicGame);
+    EXPECT_EQ(options.publicGame->host, "ludara.example");
+    EXPECT_EQ(options.publicGame->port, 9933);
+    EXPECT_EQ(options.accounts.smtpUrl, "smtp://mail:25");
+    EXPECT_EQ(options.accounts.smtpFrom, "nao-responda@ludara.example");
+    EXPECT_EQ(options.accounts.sessionDays, 7);
+    EXPECT_EQ(options.accounts.hashMemoryKib, 1024u);
+    EXPECT_EQ(std::get<ServerOptions>(Parse({})).accounts.dataFolder, DefaultDataFolder());
+}
+
 TEST(ServerOptionsTest, MistakesAreUsageErrorsThatSayWhatIsWrong) {
     const struct {
         std::vector<std::string_view> args;
@@ -62,6 +81,11 @@ TEST(ServerOptionsTest, MistakesAreUsageErrorsThatSayWhatIsWrong) {
         {{"--http", "127.0.0.1:80x"}, "80x"},
         {{"--http", "::1:8080"}, "::1:8080"},
         {{"--help=yes"}, "--help"},
+        {{"--public-game", "host:0"}, "host:0"},
+        {{"--public-url", "ftp://x/"}, "ftp://x/"},
+        {{"--session-days", "0"}, "--session-days"},
+        {{"--hash-memory", "8"}, "--hash-memory"},
+        {{"--smtp", ""}, "--smtp"},
     };
     for (const auto& c : cases) {
         const ParsedServerOptions parsed = Parse(c.args);
@@ -73,9 +97,11 @@ TEST(ServerOptionsTest, MistakesAreUsageErrorsThatSayWhatIsWrong) {
 
 TEST(ServerOptionsTest, UsageStartsWithTheUsageLineAndExplainsEachOption) {
     const std::string usage = ServerUsage();
-    EXPECT_EQ(usage.rfind("usage: ludara-server [--http HOST:PORT] [--decks DIR] [--log FILE] [--help]\n", 0), 0u)
+    EXPECT_EQ(usage.rfind("usage: ludara-server [--http HOST:PORT] [--decks DIR] [--log FILE] [--data DIR]", 0), 0u)
         << usage;
-    for (const char* line : {"\n  --http HOST:PORT ", "\n  --decks DIR ", "\n  --log FILE ", "\n  --help "}) {
+    EXPECT_NE(usage.find("\n       ludara-server account add NICK EMAIL"), std::string::npos);
+    for (const char* line : {"\n  --http HOST:PORT ", "\n  --decks DIR ", "\n  --log FILE ", "\n  --data DIR ",
+                             "\n  --public-url URL ", "\n  --public-game HOST:PORT ", "\n  --smtp URL ", "\n  --help "}) {
         EXPECT_NE(usage.find(line), std::string::npos) << line;
     }
 }

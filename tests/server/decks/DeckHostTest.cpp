@@ -105,5 +105,21 @@ TEST_F(DeckHostTest, OtherMethodsAreNotAllowed) {
     EXPECT_EQ(Send(Port(), "GET", "/decks/info").body, kCatalogue);
 }
 
+TEST(DeckHostCacheTest, ChangedAndRemovedFilesAreNoticed) {
+    const ServerTest::ScratchFolder scratch;
+    scratch.Write("decks/info", kCatalogue);
+    std::string error;
+    HttpService http;
+    DeckHost(*ServedFolder::Open(scratch.Path(), error), FileCacheLimits{.recheck = std::chrono::milliseconds(0)})
+        .Mount(http.Routes());
+    ASSERT_TRUE(http.Bind("127.0.0.1", 0, error)) << error;
+    http.Start();
+    EXPECT_EQ(Send(http.Port(), "GET", "/decks/info").body, kCatalogue);
+    scratch.Write("decks/info", R"({"decks":[]})");
+    EXPECT_EQ(Send(http.Port(), "GET", "/decks/info").body, R"({"decks":[]})");
+    std::filesystem::remove(scratch.Path() / "decks/info");
+    EXPECT_EQ(Send(http.Port(), "GET", "/decks/info").status, 404);
+}
+
 } // namespace
 } // namespace Tavo::Ludara::Server

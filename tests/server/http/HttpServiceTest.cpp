@@ -108,6 +108,32 @@ TEST_F(HttpServiceTest, BlockingRoutesAnswerOnAKeptAliveConnection) {
     }
 }
 
+TEST_F(HttpServiceTest, ABodyAnnouncedWithExpectIsInvitedThenAnswered) {
+    Start();
+    ServerTest::RawConnection connection(Port());
+    connection.Send("POST /echo HTTP/1.1\r\nHost: a\r\nExpect: 100-continue\r\nContent-Length: 5\r\n\r\n");
+    const ServerTest::RawResponse invitation = connection.ReceiveHead();
+    EXPECT_EQ(invitation.status, 100);
+    connection.Send("novas");
+    const ServerTest::RawResponse answer = connection.ReceiveResponse();
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.body, "novas");
+}
+
+TEST_F(HttpServiceTest, AHandlerThatThrowsAnswers500AndTheServerGoesOn) {
+    http_ = std::make_unique<HttpService>();
+    http_->Routes().Add("GET", "/throws", [](const IncomingRequest&) -> HttpAnswer { throw std::runtime_error("x"); });
+    http_->Routes().Add("GET", "/blocking", [](const IncomingRequest&) -> HttpAnswer { throw 7; },
+                        RouteOptions{.blocking = true});
+    std::string error;
+    ASSERT_TRUE(http_->Bind("127.0.0.1", 0, error)) << error;
+    http_->Start();
+    EXPECT_EQ(Send(Port(), "GET", "/throws").status, 500);
+    EXPECT_EQ(Send(Port(), "GET", "/blocking").status, 500);
+    EXPECT_EQ(Send(Port(), "GET", "/throws").status, 500);
+    EXPECT_TRUE(log_.Saw("HTTP handler for /throws failed: x"));
+}
+
 TEST_F(HttpServiceTest, EveryRequestIsLoggedInOneLineWithQueryValuesHidden) {
     Start();
     Send(Port(), "GET", "/hello?c=segredo&x");
@@ -149,9 +175,9 @@ TEST_F(HttpServiceTest, OversizedBodiesAndHeadsAreRefused) {
     EXPECT_EQ(SendRaw(Port(), "GET /hello HTTP/9\r\n\r\n").status, 400);
 }
 
-TEST_F(HttpServiceTest, SlowSendersAndIdleConnectionsAreClosed) {
+TEST_F(HttpServiceTest, SlowSendersAreClosed) {
     Start(ShortLimits());
-    // A head that never ends, a body that never comes, and a kept-alive connection left idle.
+    // A head that never ends and a body that never comes.
     ServerTest::RawConnection slowHead(Port());
     slowHead.Send("GET /hello HTTP/1.1\r\nHost: a\r\n");
     ServerTest::RawConnection slowBody(Port());

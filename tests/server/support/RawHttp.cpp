@@ -126,6 +126,16 @@ RawResponse RawConnection::ReceiveResponse() {
     return response;
 }
 
+RawResponse RawConnection::ReceiveHead() {
+    std::size_t end = 0;
+    while ((end = received_.find(kHeadEnd)) == std::string::npos) {
+        if (!ReceiveMore()) throw std::runtime_error("the connection closed before a whole head");
+    }
+    RawResponse response = ParseResponse(received_.substr(0, end + kHeadEnd.size()));
+    received_.erase(0, end + kHeadEnd.size());
+    return response;
+}
+
 RawResponse RawConnection::ReceiveUntilClosed() {
     while (ReceiveMore()) {
     }

@@ -36,6 +36,8 @@ public:
     void Send(const std::string& bytes) const;
     // Reads one whole response (its body as long as its Content-Length says).
     RawResponse ReceiveResponse();
+    // Reads one response head only (an interim answer such as 100 Continue).
+    RawResponse ReceiveHead();
     // Reads until the server closes the connection, then parses the first response.
     RawResponse ReceiveUntilClosed();
     // Reads until the server closes the connection; returns what arrived that was not read yet.

@@ -237,6 +237,13 @@ TEST_F(WebApiTest, MalformedBodiesAreRefusedAndWriteNothing) {
         EXPECT_EQ(answer["Sucesso"], false) << body.dump().substr(0, 80);
         EXPECT_FALSE(answer["Mensagem"].get<std::string>().empty());
     }
+    // One line for each request, saying why it was refused.
+    std::size_t lines = 0;
+    for (const std::string& line : log_.Lines()) lines += line.find("POST /cadastro/") != std::string::npos;
+    EXPECT_EQ(lines, 4 + std::size(refusedBodies));
+    EXPECT_TRUE(log_.Saw("POST /cadastro/ 400 32 (a body of 8 bytes that is not JSON)"));
+    EXPECT_TRUE(log_.Saw("expected a text, found a number"));
+    EXPECT_TRUE(log_.Saw("(refused: O apelido deve ter"));
     EXPECT_EQ(Call("login/", json::array())["Sucesso"], false);
     EXPECT_EQ(Call("token/", {{"AccessToken", huge}})["Sucesso"], false);
     EXPECT_EQ(client_.Post(base_ + "login/", std::string(70'000, ' ')).status, 413);
