@@ -19,11 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The largest difference of one channel between two pictures of the same size.
 int LargestDifference(const Engine::Sprite& a, const Engine::Sprite& b) {
     EXPECT_EQ(a.Width(), b.Width());

@@ -11,11 +11,6 @@ using Tavo::Ludara::Server::AvatarStorage;
 using Tavo::Ludara::Server::HttpAnswer;
 using Tavo::Ludara::Server::IncomingRequest;
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void Listen(Tavo::Ludara::Server::HttpService& http) {
     std::string error;
     if (!http.Bind("127.0.0.1", 0, error)) throw std::runtime_error(error);
@@ -35,6 +30,11 @@ HttpAnswer GraphAnswer(std::string_view path) {
 }
 
 } // namespace
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 PictureServers::PictureServers() {
     std::string error;

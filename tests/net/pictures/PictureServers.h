@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -17,6 +18,9 @@
 #include "server/support/ScratchFolder.h"
 
 namespace PictureTesting {
+
+// The whole file as bytes ("" when it cannot be read).
+std::string ReadAll(const std::filesystem::path& file);
 
 class PictureServers {
 public:
