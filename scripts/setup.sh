@@ -17,6 +17,8 @@ packages=(
   libsqlite3-dev libargon2-dev
   # the HTTP test servers of the platform's HTTP client tests (TLS among them)
   libcpp-httplib-dev
+  # the picture tests' own PNG writer
+  zlib1g-dev
 )
 
 missing=()

@@ -1,7 +1,5 @@
 #include "net/pictures/PictureLoader.h"
 
-#include <algorithm>
-#include <array>
 #include <exception>
 #include <span>
 
@@ -9,23 +7,17 @@
 #include "app/persistence/LocalStorage.h"
 #include "app/persistence/Storage.h"
 #include "net/pictures/BuiltInPictures.h"
+#include "net/pictures/PictureBytes.h"
 #include "platform/core/Log.h"
 #include "platform/http/HttpClient.h"
 
 namespace Tavo::Ludara {
 namespace {
 
-constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-constexpr std::array<std::uint8_t, 3> kJpegSignature{0xff, 0xd8, 0xff};
-
-bool StartsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> signature) {
-    return bytes.size() >= signature.size() && std::equal(signature.begin(), signature.end(), bytes.begin());
-}
-
-// Only PNG and JPEG count: the sprite decoder also reads SVG and other formats that a picture
-// host has no business sending.
+// Only PNG and JPEG of a sane size count: the sprite decoder also reads SVG and other formats
+// that a picture host has no business sending.
 std::shared_ptr<Engine::Sprite> DecodePicture(std::span<const std::uint8_t> bytes) {
-    if (!StartsWith(bytes, kPngSignature) && !StartsWith(bytes, kJpegSignature)) return nullptr;
+    if (!PictureBytes::IsAcceptable(bytes)) return nullptr;
     return Engine::Sprite::FromBytes(bytes);
 }
 
@@ -35,7 +27,7 @@ PictureDownload Finish(std::string url, Platform::Http::HttpResponse response) {
     PictureDownload download{std::move(url), std::move(response.body), nullptr, std::move(response.error)};
     if (!response.Ok()) return download;
     download.picture = DecodePicture(download.bytes);
-    if (!download.picture) download.error = "not a PNG or JPEG picture";
+    if (!download.picture) download.error = "not a PNG or JPEG picture of at most 4096 x 4096";
     return download;
 }
 

@@ -105,7 +105,8 @@ TEST_F(PictureLoaderTest, ACachedFileThatNoLongerDecodesIsForgotten) {
 }
 
 TEST_F(PictureLoaderTest, ADownloadThatIsNoPictureIsNeitherWrittenNorMapped) {
-    for (const std::string id : {"text", "svg", "missing", "big"}) {
+    ASSERT_LT(PictureServers::BombPng().size(), PictureLoader::kMaxPictureBytes);
+    for (const std::string id : {"text", "svg", "missing", "big", "bomb"}) {
         SCOPED_TRACE(id);
         const std::string address = servers.GraphHost() + "/" + id + "/picture";
         EXPECT_FALSE(Picture(AvatarType::Facebook, address).picture);

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "net/pictures/GreyPng.h"
+
 namespace PictureTesting {
 namespace {
 
@@ -21,6 +23,7 @@ HttpAnswer GraphAnswer(std::string_view path) {
     if (path.starts_with("/text/")) return HttpAnswer::Text(200, "hello, not a picture");
     if (path.starts_with("/svg/")) return HttpAnswer::Text(200, "<svg xmlns=\"http://www.w3.org/2000/svg\"/>", "image/svg+xml");
     if (path.starts_with("/missing/")) return HttpAnswer::Text(404, "not found\n");
+    if (path.starts_with("/bomb/")) return HttpAnswer::Text(200, PictureServers::BombPng(), "image/png");
     if (path.starts_with("/big/")) {
         std::string body = PictureServers::ProfilePng();
         body.resize(3 * 1024 * 1024, '\0');
@@ -75,6 +78,11 @@ int PictureServers::GraphRequestsFor(const std::string& path) const {
     const std::lock_guard lock(mutex_);
     const auto found = graphRequests_.find(path);
     return found == graphRequests_.end() ? 0 : found->second;
+}
+
+const std::string& PictureServers::BombPng() {
+    static const std::string png = GreyPng(6000, 6000);
+    return png;
 }
 
 const std::string& PictureServers::ProfilePng() {

@@ -3,7 +3,8 @@
 // storage (the server's own HttpService and AvatarStorage over a scratch data folder, seeded from
 // the shipped pictures), and a stand-in for the Graph API of Facebook profile pictures, which we
 // cannot reach: it answers "/<id>/picture" with a PNG, "/text/..." with text, "/svg/..." with an
-// SVG, "/big/..." with a PNG-looking body past the picture cap, and counts requests per path.
+// SVG, "/big/..." with a PNG-looking body past the picture cap, "/bomb/..." with a small real PNG
+// of 36 megapixels, and counts requests per path.
 
 #include <atomic>
 #include <cstdint>
@@ -42,6 +43,7 @@ public:
 
     // The PNG the stand-in serves as every profile picture.
     static const std::string& ProfilePng();
+    static const std::string& BombPng();
 
 private:
     ServerTest::ScratchFolder data_;
