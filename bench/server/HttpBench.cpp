@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     SqliteAccountStore store(data / "accounts.db");
     const Mailer mailer(data / "outbox", "suporte@ludara.invalid");
     AccountService accounts(store, mailer, AccountPolicy{});
-    accounts.AddAccount("bench", "bench@example.com", "segredo1", true, "http://127.0.0.1/");
+    accounts.AddAccount("bench", "bench@example.com", "segredo1", true);
 
     HttpLimits limits;
     limits.idleTime = std::chrono::minutes(5);

@@ -36,18 +36,17 @@ AccountService::AccountService(AccountStore& store, const Mailer& mailer, Accoun
     : store_(store), mailer_(mailer), policy_(std::move(policy)), clock_(std::move(clock)), hasher_(policy_.hashCost),
       decoyHash_(hasher_.Hash(NewSecret())) {}
 
-SignUpResult AccountService::SignUp(std::string_view nickname, std::string_view email, std::string_view password,
-                                    std::string_view linkBase) {
-    return Create(nickname, email, password, false, linkBase);
+SignUpResult AccountService::SignUp(std::string_view nickname, std::string_view email, std::string_view password) {
+    return Create(nickname, email, password, false);
 }
 
 SignUpResult AccountService::AddAccount(std::string_view nickname, std::string_view email, std::string_view password,
-                                        bool active, std::string_view linkBase) {
-    return Create(nickname, email, password, active, linkBase);
+                                        bool active) {
+    return Create(nickname, email, password, active);
 }
 
 SignUpResult AccountService::Create(std::string_view nickname, std::string_view email, std::string_view password,
-                                    bool active, std::string_view linkBase) {
+                                    bool active) {
     const std::string composed = ComposedNickname(nickname);
     for (const std::string& problem : {NicknameProblem(composed), EmailProblem(email), PasswordProblem(password)}) {
         if (!problem.empty()) return SignUpResult{false, problem, 0};
@@ -77,7 +76,7 @@ SignUpResult AccountService::Create(std::string_view nickname, std::string_view 
     }
     account.id = id;
     LogLine("account " + std::to_string(id) + " (" + ForLog(composed) + ") created" + (active ? ", active" : ""));
-    if (!active) SendCodeMail(account, CodeKind::Activation, code, linkBase);
+    if (!active) SendCodeMail(account, CodeKind::Activation, code);
     return SignUpResult{true, {}, id};
 }
 
@@ -102,8 +101,8 @@ LoginResult AccountService::Login(std::string_view nickname, std::string_view pa
     store_.ClearFailedLogins(key);
     if (!account->active) {
         LogLine("login of account " + std::to_string(account->id) + ": activation pending");
-        LoginResult pending{LoginResult::Kind::ActivationPending, {}, *account, {}, false};
-        return pending;
+        RenewActivation(*account);
+        return LoginResult{LoginResult::Kind::ActivationPending, {}, *account, {}, false};
     }
     return OpenSession(std::move(*account));
 }
@@ -165,7 +164,15 @@ bool AccountService::GrantDailyBonus(AccountRecord& account) {
     return true;
 }
 
-bool AccountService::RequestPasswordChange(std::string_view email, std::string_view linkBase) {
+void AccountService::RenewActivation(const AccountRecord& account) {
+    if (store_.HasCode(account.id, CodeKind::Activation, clock_())) return;
+    const std::string code = NewSecret();
+    store_.AddCode(account.id, Grant(CodeKind::Activation, code));
+    LogLine("account " + std::to_string(account.id) + " had no usable activation link; a new one is sent");
+    SendCodeMail(account, CodeKind::Activation, code);
+}
+
+bool AccountService::RequestPasswordChange(std::string_view email) {
     if (!EmailProblem(email).empty()) return false;
     const std::optional<AccountRecord> account = store_.FindByEmail(email);
     if (!account) {
@@ -175,7 +182,7 @@ bool AccountService::RequestPasswordChange(std::string_view email, std::string_v
     const std::string code = NewSecret();
     store_.AddCode(account->id, Grant(CodeKind::PasswordChange, code));
     LogLine("password change requested for account " + std::to_string(account->id));
-    SendCodeMail(*account, CodeKind::PasswordChange, code, linkBase);
+    SendCodeMail(*account, CodeKind::PasswordChange, code);
     return true;
 }
 
@@ -222,10 +229,9 @@ CodeGrant AccountService::Grant(CodeKind kind, const std::string& code) const {
     return CodeGrant{kind, SecretDigest(code), clock_() + policy_.codeLifetime.count()};
 }
 
-void AccountService::SendCodeMail(const AccountRecord& account, CodeKind kind, const std::string& code,
-                                  std::string_view linkBase) {
+void AccountService::SendCodeMail(const AccountRecord& account, CodeKind kind, const std::string& code) {
     const bool activation = kind == CodeKind::Activation;
-    const std::string link = CodeLink(linkBase, activation ? kActivationPath : kPasswordPath, code);
+    const std::string link = CodeLink(policy_.linkBase, activation ? kActivationPath : kPasswordPath, code);
     const MailMessage message = activation
                                     ? ActivationMail(account.nickname, account.email, link, policy_.supportEmail)
                                     : PasswordChangeMail(account.nickname, account.email, link, policy_.supportEmail);

@@ -28,6 +28,8 @@ struct AccountPolicy {
     HashCost hashCost;
     // Shown in every e-mail, as the address to write to for help.
     std::string supportEmail = "suporte@ludara.invalid";
+    // The server's public base address ("http://host:port/") that e-mailed links start with.
+    std::string linkBase = "http://127.0.0.1:8080/";
 };
 
 using AccountClock = std::function<UnixMillis()>;
@@ -69,20 +71,19 @@ class AccountService {
 public:
     AccountService(AccountStore& store, const Mailer& mailer, AccountPolicy policy, AccountClock clock = SystemNow);
 
-    // linkBase: the server's public base address ("http://host:port/"), for the e-mailed links.
-    SignUpResult SignUp(std::string_view nickname, std::string_view email, std::string_view password,
-                        std::string_view linkBase);
+    SignUpResult SignUp(std::string_view nickname, std::string_view email, std::string_view password);
     // The operator's sign-up: active at once when asked, otherwise with the activation e-mail.
-    SignUpResult AddAccount(std::string_view nickname, std::string_view email, std::string_view password, bool active,
-                            std::string_view linkBase);
+    SignUpResult AddAccount(std::string_view nickname, std::string_view email, std::string_view password, bool active);
     // By nickname (active accounts only after activation).
     bool ActivateByNickname(std::string_view nickname);
 
+    // A pending account whose activation link has expired (or whose e-mail was never written) is
+    // sent a new one.
     LoginResult Login(std::string_view nickname, std::string_view password);
     LoginResult TokenLogin(std::string_view token);
 
     // False (and nothing sent) for an e-mail no account has.
-    bool RequestPasswordChange(std::string_view email, std::string_view linkBase);
+    bool RequestPasswordChange(std::string_view email);
     // The activated account, or none for an unknown, used or expired code.
     std::optional<AccountRecord> Activate(std::string_view code);
     // Whether a password-change code can still be used (the form is shown only then).
@@ -94,12 +95,12 @@ public:
     std::optional<ZoneAccount> CheckSessionToken(std::string_view token);
 
 private:
-    SignUpResult Create(std::string_view nickname, std::string_view email, std::string_view password, bool active,
-                        std::string_view linkBase);
+    SignUpResult Create(std::string_view nickname, std::string_view email, std::string_view password, bool active);
+    void RenewActivation(const AccountRecord& account);
     LoginResult Refuse(std::string_view nicknameKey, std::string message);
     LoginResult OpenSession(AccountRecord account);
     bool GrantDailyBonus(AccountRecord& account);
-    void SendCodeMail(const AccountRecord& account, CodeKind kind, const std::string& code, std::string_view linkBase);
+    void SendCodeMail(const AccountRecord& account, CodeKind kind, const std::string& code);
     CodeGrant Grant(CodeKind kind, const std::string& code) const;
 
     AccountStore& store_;

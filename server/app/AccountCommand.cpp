@@ -14,9 +14,6 @@ constexpr const char* kUsage =
     "       ludara-server account list [--data DIR]\n"
     "add reads the password from the first line of standard input.\n";
 
-// Where an activation link points when no public address is given: the server's default.
-constexpr const char* kDefaultLinkBase = "http://127.0.0.1:8080/";
-
 struct Command {
     std::vector<std::string_view> words;
     bool active = false;
@@ -63,9 +60,7 @@ int Add(const Command& command, AccountService& accounts, std::istream& in, std:
     std::string password;
     std::getline(in, password);
     if (!password.empty() && password.back() == '\r') password.pop_back();
-    const std::string& base = command.options.accounts.publicUrl;
-    const SignUpResult result = accounts.AddAccount(command.words[1], command.words[2], password, command.active,
-                                                    base.empty() ? kDefaultLinkBase : base);
+    const SignUpResult result = accounts.AddAccount(command.words[1], command.words[2], password, command.active);
     if (!result.created) {
         err << "ludara-server: " << result.message << '\n';
         return 1;
@@ -99,7 +94,10 @@ int RunAccountCommand(const std::vector<std::string_view>& args, std::istream& i
         err << "ludara-server: " << error << '\n' << kUsage;
         return 2;
     }
-    const std::unique_ptr<AccountStack> stack = AccountStack::Open(command.options.accounts, error);
+    // Links name the public address, else the server's default address.
+    const std::string& publicUrl = command.options.accounts.publicUrl;
+    const std::unique_ptr<AccountStack> stack =
+        AccountStack::Open(command.options.accounts, publicUrl.empty() ? AccountPolicy{}.linkBase : publicUrl, error);
     if (!stack) {
         err << "ludara-server: " << error << '\n';
         return 1;

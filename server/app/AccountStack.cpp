@@ -7,7 +7,8 @@ namespace Tavo::Ludara::Server {
 AccountStack::AccountStack(std::unique_ptr<SqliteAccountStore> store, Mailer mailer, AccountPolicy policy)
     : store_(std::move(store)), mailer_(std::move(mailer)), service_(*store_, mailer_, std::move(policy)) {}
 
-std::unique_ptr<AccountStack> AccountStack::Open(const AccountOptions& options, std::string& error) {
+std::unique_ptr<AccountStack> AccountStack::Open(const AccountOptions& options, std::string linkBase,
+                                                 std::string& error) {
     std::error_code code;
     // A folder made here is the owner's alone: it holds the password hashes and the mails' links.
     if (std::filesystem::create_directories(options.dataFolder, code)) {
@@ -33,6 +34,7 @@ std::unique_ptr<AccountStack> AccountStack::Open(const AccountOptions& options, 
     policy.sessionLifetime = std::chrono::hours(24) * options.sessionDays;
     policy.hashCost.memoryKib = options.hashMemoryKib;
     policy.supportEmail = options.supportEmail;
+    policy.linkBase = std::move(linkBase);
     return std::make_unique<AccountStack>(std::move(store), std::move(mailer), std::move(policy));
 }
 

@@ -16,8 +16,8 @@ namespace Tavo::Ludara::Server {
 class AccountStack {
 public:
     // Creates the folder when needed and opens the database; none, with the reason in error,
-    // when either cannot be used.
-    static std::unique_ptr<AccountStack> Open(const AccountOptions& options, std::string& error);
+    // when either cannot be used. linkBase: where e-mailed links point ("http://host:port/").
+    static std::unique_ptr<AccountStack> Open(const AccountOptions& options, std::string linkBase, std::string& error);
 
     AccountService& Accounts() { return service_; }
     AccountStore& Store() { return *store_; }

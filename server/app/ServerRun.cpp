@@ -1,5 +1,7 @@
 #include "server/app/ServerRun.h"
 
+#include <unistd.h>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,10 +19,20 @@
 namespace Tavo::Ludara::Server {
 namespace {
 
-PublicAddresses Addresses(const ServerOptions& options, const std::string& boundBase) {
+// A wildcard address cannot be reached as such; links then name this machine by its host name.
+std::string ReachableHost(const std::string& host) {
+    if (host != "0.0.0.0" && host != "::") return host;
+    char name[256] = {};
+    if (gethostname(name, sizeof name - 1) != 0 || name[0] == '\0') return "127.0.0.1";
+    Platform::Log::Warning("listening on every address without --public-url: links in e-mails name this machine as " +
+                           std::string(name));
+    return name;
+}
+
+PublicAddresses Addresses(const ServerOptions& options, std::uint16_t port) {
     PublicAddresses addresses;
     addresses.webBase = options.accounts.publicUrl;
-    addresses.fallbackBase = boundBase;
+    addresses.fallbackBase = HttpBaseUrl(ReachableHost(options.http.host), port);
     if (options.publicGame) addresses.game = GameAddress{options.publicGame->host, options.publicGame->port};
     return addresses;
 }
@@ -44,31 +56,34 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
         return 1;
     }
     const std::string decksRoot = decks->Root().string();
-    const std::unique_ptr<AccountStack> accounts = AccountStack::Open(options.accounts, error);
-    if (!accounts) {
-        err << "ludara-server: " << error << '\n';
-        return 1;
-    }
-    const std::optional<AvatarStorage> avatars =
-        AvatarStorage::Open(options.accounts.dataFolder, AvatarStorage::DefaultSeedFolder(), error);
-    if (!avatars) {
-        err << "ludara-server: " << error << '\n';
-        return 1;
-    }
 
     // Before any thread exists, so that every thread leaves the stop signals to Wait.
     const StopSignals signals;
-    // Declared before the service, so that it outlives the service's threads.
+    // Declared before the service, so that they outlive the service's threads.
+    std::unique_ptr<AccountStack> accounts;
     std::optional<WebApi> web;
     HttpService http;
     if (!http.Bind(options.http.host, options.http.port, error)) {
         err << "ludara-server: " << error << '\n';
         return 1;
     }
+    const PublicAddresses addresses = Addresses(options, http.Port());
+    accounts = AccountStack::Open(options.accounts, addresses.LinkBase(), error);
+    if (!accounts) {
+        err << "ludara-server: " << error << '\n';
+        return 1;
+    }
+    // After the accounts, which make the data folder (readable by its owner only).
+    const std::optional<AvatarStorage> avatars =
+        AvatarStorage::Open(options.accounts.dataFolder, AvatarStorage::DefaultSeedFolder(), error);
+    if (!avatars) {
+        err << "ludara-server: " << error << '\n';
+        return 1;
+    }
     const std::string url = HttpBaseUrl(options.http.host, http.Port());
     DeckHost(std::move(*decks)).Mount(http.Routes());
     avatars->Mount(http.Routes());
-    web.emplace(accounts->Accounts(), Addresses(options, url));
+    web.emplace(accounts->Accounts(), addresses);
     web->Mount(http.Routes());
     http.Start();
     out << "ludara-server listening on " << url << " serving " << decksRoot << std::endl;

@@ -71,6 +71,8 @@ public:
     virtual std::optional<AccountRecord> FindSession(std::string_view tokenDigest, UnixMillis now) = 0;
 
     virtual void AddCode(std::int64_t accountId, const CodeGrant& code) = 0;
+    // Whether the account has an unused, unexpired code of that kind.
+    virtual bool HasCode(std::int64_t accountId, CodeKind kind, UnixMillis now) = 0;
     // The account of an unused, unexpired code of that kind, without using it.
     virtual std::optional<std::int64_t> PeekCode(CodeKind kind, std::string_view digest, UnixMillis now) = 0;
     // Uses an activation code and activates its account; the account's id, or none.

@@ -155,6 +155,15 @@ void SqliteAccountStore::AddCode(std::int64_t accountId, const CodeGrant& code) 
     InsertCode(accountId, code);
 }
 
+bool SqliteAccountStore::HasCode(std::int64_t accountId, CodeKind kind, UnixMillis now) {
+    const std::lock_guard lock(mutex_);
+    return db_.Prepare("SELECT 1 FROM codes WHERE account_id = ? AND kind = ? AND used = 0 AND expires_at > ?")
+        .Bind(1, accountId)
+        .Bind(2, static_cast<std::int64_t>(kind))
+        .Bind(3, now)
+        .Step();
+}
+
 std::optional<std::int64_t> SqliteAccountStore::PeekCode(CodeKind kind, std::string_view digest, UnixMillis now) {
     const std::lock_guard lock(mutex_);
     SqliteStatement statement = db_.Prepare(

@@ -28,6 +28,7 @@ public:
     std::optional<AccountRecord> FindSession(std::string_view tokenDigest, UnixMillis now) override;
 
     void AddCode(std::int64_t accountId, const CodeGrant& code) override;
+    bool HasCode(std::int64_t accountId, CodeKind kind, UnixMillis now) override;
     std::optional<std::int64_t> PeekCode(CodeKind kind, std::string_view digest, UnixMillis now) override;
     std::optional<std::int64_t> ActivateWithCode(std::string_view digest, UnixMillis now) override;
     std::optional<std::int64_t> ChangePasswordWithCode(std::string_view digest, std::string_view passwordHash,

@@ -25,6 +25,9 @@ struct PublicAddresses {
 
     // The base address for this request, ending in "/".
     std::string WebBaseFor(const IncomingRequest& request) const;
+    // The base address of e-mailed links: never from a request, whose Host header anyone can
+    // write (a password link pointing at someone else's host would hand over its code).
+    std::string LinkBase() const { return webBase.empty() ? fallbackBase : webBase; }
     // The game listener's address for this request: the configured one, else the web host's name.
     GameAddress GameFor(const IncomingRequest& request) const;
 };

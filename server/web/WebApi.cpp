@@ -100,7 +100,7 @@ HttpAnswer WebApi::TokenLogin(const IncomingRequest& request) {
 
 HttpAnswer WebApi::SignUp(const IncomingRequest& request) {
     return AccountEndpoint<Usuario>(request, kRefusedLogin, [&](const Usuario& body) {
-        const SignUpResult result = accounts_.SignUp(body.Apelido, body.Email, body.Senha, addresses_.WebBaseFor(request));
+        const SignUpResult result = accounts_.SignUp(body.Apelido, body.Email, body.Senha);
         HttpAnswer answer = WrappedAnswer(SignUpAnswer(result, body.Email));
         if (!result.created) answer.logNote = "refused: " + result.message;
         return answer;
@@ -109,30 +109,19 @@ HttpAnswer WebApi::SignUp(const IncomingRequest& request) {
 
 HttpAnswer WebApi::PasswordChange(const IncomingRequest& request) {
     return AccountEndpoint<Usuario>(request, kRefusedReset, [&](const Usuario& body) {
-        return PasswordChangeAnswer(accounts_.RequestPasswordChange(body.Email, addresses_.WebBaseFor(request)),
-                                    body.Email);
+        return PasswordChangeAnswer(accounts_.RequestPasswordChange(body.Email), body.Email);
     });
 }
 
+// The link pages: a store failure throws through to the service, which answers 500.
 HttpAnswer WebApi::ActivationLink(const IncomingRequest& request) {
-    const std::string code = FormField(request.Query(), "c").value_or("");
-    try {
-        const std::optional<AccountRecord> account = accounts_.Activate(code);
-        return ActivationPage(account.has_value(), account ? account->nickname : "");
-    } catch (const std::exception& error) {
-        Platform::Log::Error(Platform::Log::TaggedLine(kLogTag, std::string("activation failed: ") + error.what()));
-        return HttpAnswer::Text(500, "erro no servidor\n");
-    }
+    const std::optional<AccountRecord> account = accounts_.Activate(FormField(request.Query(), "c").value_or(""));
+    return ActivationPage(account.has_value(), account ? account->nickname : "");
 }
 
 HttpAnswer WebApi::PasswordLink(const IncomingRequest& request) {
     const std::string code = FormField(request.Query(), "c").value_or("");
-    try {
-        return accounts_.PasswordCodeValid(code) ? PasswordFormPage(code, "") : LinkExpiredPage();
-    } catch (const std::exception& error) {
-        Platform::Log::Error(Platform::Log::TaggedLine(kLogTag, std::string("password link failed: ") + error.what()));
-        return HttpAnswer::Text(500, "erro no servidor\n");
-    }
+    return accounts_.PasswordCodeValid(code) ? PasswordFormPage(code, "") : LinkExpiredPage();
 }
 
 HttpAnswer WebApi::PasswordForm(const IncomingRequest& request) {
@@ -141,14 +130,9 @@ HttpAnswer WebApi::PasswordForm(const IncomingRequest& request) {
     if (password != FormField(request.body, "senha2").value_or("")) {
         return PasswordFormPage(code, "As duas senhas são diferentes.");
     }
-    try {
-        if (!accounts_.PasswordCodeValid(code)) return LinkExpiredPage();
-        const std::string problem = accounts_.ChangePassword(code, password);
-        return problem.empty() ? PasswordDonePage() : PasswordFormPage(code, problem);
-    } catch (const std::exception& error) {
-        Platform::Log::Error(Platform::Log::TaggedLine(kLogTag, std::string("password change failed: ") + error.what()));
-        return HttpAnswer::Text(500, "erro no servidor\n");
-    }
+    if (!accounts_.PasswordCodeValid(code)) return LinkExpiredPage();
+    const std::string problem = accounts_.ChangePassword(code, password);
+    return problem.empty() ? PasswordDonePage() : PasswordFormPage(code, problem);
 }
 
 } // namespace Tavo::Ludara::Server

@@ -28,6 +28,7 @@ protected:
         AccountPolicy policy;
         policy.hashCost = HashCost{256, 1, 1};
         policy.supportEmail = "ajuda@ludara.test";
+        policy.linkBase = kBase;
         service_ = std::make_unique<AccountService>(store_, mailer_, policy, [this] { return now_; });
     }
 
@@ -37,7 +38,7 @@ protected:
 
     // Signs up and activates through the e-mailed link.
     std::int64_t ActiveAccount(const std::string& nickname, const std::string& email, const std::string& password) {
-        const SignUpResult created = service_->SignUp(nickname, email, password, kBase);
+        const SignUpResult created = service_->SignUp(nickname, email, password);
         EXPECT_TRUE(created.created) << created.message;
         EXPECT_TRUE(service_->Activate(ServerTest::LinkCode(Mails().back(), std::string(kActivationPath))));
         return created.id;
@@ -52,7 +53,7 @@ protected:
 };
 
 TEST_F(AccountServiceTest, ASignUpIsActivatedByItsEmailedLinkOnce) {
-    const SignUpResult created = service_->SignUp("Joana", "joana@example.com", "segredo1", kBase);
+    const SignUpResult created = service_->SignUp("Joana", "joana@example.com", "segredo1");
     ASSERT_TRUE(created.created) << created.message;
     EXPECT_EQ(service_->Login("joana", "segredo1").kind, Kind::ActivationPending);
 
@@ -72,29 +73,36 @@ TEST_F(AccountServiceTest, ASignUpIsActivatedByItsEmailedLinkOnce) {
     EXPECT_FALSE(log_.Saw("segredo1"));
 }
 
-TEST_F(AccountServiceTest, AnActivationLinkExpiresAfterADay) {
-    ASSERT_TRUE(service_->SignUp("Joana", "joana@example.com", "segredo1", kBase).created);
-    Advance(24h);
-    EXPECT_FALSE(service_->Activate(ServerTest::LinkCode(Mails().back(), std::string(kActivationPath))));
+TEST_F(AccountServiceTest, AnExpiredActivationLinkIsRenewedByTheNextLogin) {
+    ASSERT_TRUE(service_->SignUp("Joana", "joana@example.com", "segredo1").created);
     EXPECT_EQ(service_->Login("joana", "segredo1").kind, Kind::ActivationPending);
+    EXPECT_EQ(Mails().size(), 1u) << "no new e-mail while the first link works";
+    Advance(24h);
+    const std::string expired = ServerTest::LinkCode(Mails().back(), std::string(kActivationPath));
+    EXPECT_FALSE(service_->Activate(expired));
+    EXPECT_EQ(service_->Login("joana", "segredo1").kind, Kind::ActivationPending);
+    EXPECT_EQ(service_->Login("joana", "errada").kind, Kind::Refused);
+    ASSERT_EQ(Mails().size(), 2u) << "one new link, and only for the right password";
+    EXPECT_TRUE(service_->Activate(ServerTest::LinkCode(Mails().back(), std::string(kActivationPath))));
+    EXPECT_EQ(service_->Login("joana", "segredo1").kind, Kind::LoggedIn);
 }
 
 TEST_F(AccountServiceTest, UsedNicknamesCollideIgnoringCaseAndAccents) {
-    ASSERT_TRUE(service_->SignUp("joão", "joao@example.com", "segredo1", kBase).created);
+    ASSERT_TRUE(service_->SignUp("joão", "joao@example.com", "segredo1").created);
     for (const char* variant : {"JOAO", "Joao", "JOÃO", "joão"}) {
-        const SignUpResult refused = service_->SignUp(variant, std::string("x") + "@example.com", "segredo1", kBase);
+        const SignUpResult refused = service_->SignUp(variant, std::string("x") + "@example.com", "segredo1");
         EXPECT_FALSE(refused.created) << variant;
         EXPECT_NE(refused.message.find("apelido"), std::string::npos) << refused.message;
     }
-    EXPECT_FALSE(service_->SignUp("maria", "JOAO@example.com", "segredo1", kBase).created) << "a used e-mail";
+    EXPECT_FALSE(service_->SignUp("maria", "JOAO@example.com", "segredo1").created) << "a used e-mail";
     EXPECT_EQ(store_.List().size(), 1u);
     EXPECT_EQ(Mails().size(), 1u);
 }
 
 TEST_F(AccountServiceTest, RefusedSignUpsWriteNothing) {
-    EXPECT_FALSE(service_->SignUp("ab", "ana@example.com", "segredo1", kBase).created);
-    EXPECT_FALSE(service_->SignUp("ana", "ana@", "segredo1", kBase).created);
-    EXPECT_FALSE(service_->SignUp("ana", "ana@example.com", "12345", kBase).created);
+    EXPECT_FALSE(service_->SignUp("ab", "ana@example.com", "segredo1").created);
+    EXPECT_FALSE(service_->SignUp("ana", "ana@", "segredo1").created);
+    EXPECT_FALSE(service_->SignUp("ana", "ana@example.com", "12345").created);
     EXPECT_TRUE(store_.List().empty());
     EXPECT_TRUE(Mails().empty());
 }
@@ -148,9 +156,9 @@ TEST_F(AccountServiceTest, SessionTokensLogInAndPassTheZoneCheckUntilTheyExpire)
 TEST_F(AccountServiceTest, APasswordChangeByLinkReplacesThePasswordAndEndsTheSessions) {
     ActiveAccount("Joana", "joana@example.com", "segredo1");
     const std::string token = service_->Login("joana", "segredo1").token;
-    EXPECT_FALSE(service_->RequestPasswordChange("ninguem@example.com", kBase));
+    EXPECT_FALSE(service_->RequestPasswordChange("ninguem@example.com"));
     const std::size_t mailsBefore = Mails().size();
-    ASSERT_TRUE(service_->RequestPasswordChange("Joana@Example.com", kBase));
+    ASSERT_TRUE(service_->RequestPasswordChange("Joana@Example.com"));
     ASSERT_EQ(Mails().size(), mailsBefore + 1);
     const std::string code = ServerTest::LinkCode(Mails().back(), std::string(kPasswordPath));
 
@@ -167,7 +175,7 @@ TEST_F(AccountServiceTest, APasswordChangeByLinkReplacesThePasswordAndEndsTheSes
 
 TEST_F(AccountServiceTest, ThePasswordLinkExpiresAfterADay) {
     ActiveAccount("Joana", "joana@example.com", "segredo1");
-    ASSERT_TRUE(service_->RequestPasswordChange("joana@example.com", kBase));
+    ASSERT_TRUE(service_->RequestPasswordChange("joana@example.com"));
     const std::string code = ServerTest::LinkCode(Mails().back(), std::string(kPasswordPath));
     Advance(24h);
     EXPECT_FALSE(service_->PasswordCodeValid(code));

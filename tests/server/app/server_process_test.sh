@@ -13,10 +13,9 @@ fail() { echo "FAIL: $*" >&2; [ -f "$work/err" ] && cat "$work/err" >&2; exit 1;
 
 # Starts the server in the background with the arguments; sets pid and, from its listening line, port.
 start() {
-  # Emptied first: the background job opens the file only after the fork, and the loop below
-  # must not read the previous server's listening line in the meantime.
+  # Emptied here, not by the child's redirection, so the line read below cannot be the previous run's.
   : >"$work/out"
-  "$server" "$@" >"$work/out" 2>"$work/err" &
+  "$server" "$@" >>"$work/out" 2>"$work/err" &
   pid=$!
   line=
   for _ in $(seq 200); do

@@ -17,6 +17,7 @@
 #include "server/support/ApiClient.h"
 #include "server/support/LogCapture.h"
 #include "server/support/Outbox.h"
+#include "server/support/RawHttp.h"
 #include "server/support/ScratchFolder.h"
 #include "server/web/WebApi.h"
 
@@ -28,12 +29,13 @@ using nlohmann::json;
 class WebApiTest : public ::testing::Test {
 protected:
     WebApiTest() {
-        AccountPolicy policy;
-        policy.hashCost = HashCost{256, 1, 1};
-        service_ = std::make_unique<AccountService>(store_, mailer_, policy);
         std::string error;
         if (!http_.Bind("127.0.0.1", 0, error)) throw std::runtime_error(error);
         base_ = "http://127.0.0.1:" + std::to_string(http_.Port()) + "/";
+        AccountPolicy policy;
+        policy.hashCost = HashCost{256, 1, 1};
+        policy.linkBase = base_;
+        service_ = std::make_unique<AccountService>(store_, mailer_, policy);
         PublicAddresses addresses;
         addresses.fallbackBase = base_;
         addresses.game = GameAddress{"10.0.0.5", 9933};
@@ -149,7 +151,7 @@ TEST_F(WebApiTest, SignUpActivationLoginTokenLoginPasswordChangeAndLoginAgain) {
 }
 
 TEST_F(WebApiTest, TheLoginAnswerCarriesWhatTheClientReads) {
-    ASSERT_EQ(service_->AddAccount("Joana", "joana@example.com", "segredo1", true, base_).created, true);
+    ASSERT_EQ(service_->AddAccount("Joana", "joana@example.com", "segredo1", true).created, true);
     const json login = Login("Joana", "segredo1");
     const json& player = login["Jogador"];
     EXPECT_EQ(player["Token"].get<std::string>().size(), 43u);
@@ -196,7 +198,7 @@ TEST_F(WebApiTest, UsedNicknamesAreRefusedWithTheWordTheClientLooksFor) {
 }
 
 TEST_F(WebApiTest, WrongPasswordsLockTheNicknameAndUnknownEmailsAreRefused) {
-    ASSERT_TRUE(service_->AddAccount("Joana", "joana@example.com", "segredo1", true, base_).created);
+    ASSERT_TRUE(service_->AddAccount("Joana", "joana@example.com", "segredo1", true).created);
     EXPECT_EQ(Login("ninguem", "segredo1")["Sucesso"], false);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Login("joana", "errada")["Sucesso"], false);
     EXPECT_EQ(Login("joana", "segredo1")["Sucesso"], false);
@@ -205,6 +207,19 @@ TEST_F(WebApiTest, WrongPasswordsLockTheNicknameAndUnknownEmailsAreRefused) {
     const json reset = Call("alterarsenha/", {{"Email", "ninguem@example.com"}});
     EXPECT_EQ(reset["Sucesso"], false);
     EXPECT_TRUE(reset["Email"].is_null()) << "nothing about the address comes back";
+}
+
+TEST_F(WebApiTest, EmailedLinksNameThisServerWhateverHostTheRequestClaims) {
+    ASSERT_TRUE(service_->AddAccount("Joana", "joana@example.com", "segredo1", true).created);
+    const std::string body = R"({"Email":"joana@example.com"})";
+    const ServerTest::RawResponse answer =
+        ServerTest::SendRaw(http_.Port(), "POST /alterarsenha/ HTTP/1.1\r\nHost: evil.example\r\nConnection: close\r\n"
+                                          "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+    EXPECT_EQ(answer.status, 200);
+    const std::vector<std::string> mails = ServerTest::OutboxMessages(scratch_.Path() / "outbox");
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].find("evil.example"), std::string::npos);
+    EXPECT_NE(mails[0].find(base_ + "conta/senha?c="), std::string::npos) << mails[0];
 }
 
 TEST_F(WebApiTest, SocialLoginsRefuseClearly) {
