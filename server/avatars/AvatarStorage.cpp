@@ -67,7 +67,8 @@ void AvatarStorage::Mount(HttpRouter& router) const {
         "GET", kRoutePrefix,
         [cache = cache_](const IncomingRequest& request) {
             // The folder's lookup sees the target below the route: "/avatar/Photo00.jpg" -> "/Photo00.jpg".
-            const std::string_view below = std::string_view(request.target).substr(std::string_view(kRoutePrefix).size() - 1);
+            const std::string_view below =
+                std::string_view(request.target).substr(std::string_view(kRoutePrefix).size() - 1);
             return AnswerFromFolder(*cache, below, kLogTag, IsPicture);
         },
         RouteOptions{.prefix = true});

@@ -42,7 +42,8 @@ inline constexpr Rgb kPurple{108, 55, 186};
 // Skin tones, light to dark.
 inline constexpr Rgb kSkin[] = {{255, 222, 196}, {241, 194, 150}, {214, 160, 112}, {168, 112, 72}, {112, 72, 46}};
 // Hair: black, dark brown, chestnut, blond, auburn, grey.
-inline constexpr Rgb kHair[] = {{30, 26, 28}, {74, 48, 32}, {128, 80, 44}, {232, 190, 96}, {170, 70, 30}, {190, 196, 202}};
+inline constexpr Rgb kHair[] = {{30, 26, 28},   {74, 48, 32},  {128, 80, 44},
+                                {232, 190, 96}, {170, 70, 30}, {190, 196, 202}};
 } // namespace Art
 
 } // namespace Tavo::Ludara::AvatarTool

@@ -59,17 +59,20 @@ void HairOnTop(Svg& svg, const Figure& f) {
     case Hair::Short:
     case Hair::Bun:
     case Hair::Long:
-        svg.Path("M82 112 C76 62 102 56 128 56 C156 56 182 64 174 112 C166 86 148 80 128 82 C106 82 90 90 82 112 Z", hair);
+        svg.Path("M82 112 C76 62 102 56 128 56 C156 56 182 64 174 112 C166 86 148 80 128 82 C106 82 90 90 82 112 Z",
+                 hair);
         break;
     case Hair::Curly:
         for (double x = 86; x <= 170; x += 14) svg.Circle(x, x < 100 || x > 156 ? 86 : 66, 18, hair);
         svg.Circle(128, 60, 20, hair);
         break;
     case Hair::Quiff:
-        svg.Path("M82 108 C80 60 110 40 150 44 C176 48 182 76 174 108 C168 84 150 82 130 84 C108 86 92 92 82 108 Z", hair);
+        svg.Path("M82 108 C80 60 110 40 150 44 C176 48 182 76 174 108 C168 84 150 82 130 84 C108 86 92 92 82 108 Z",
+                 hair);
         break;
     case Hair::Bald:
-        svg.Path("M84 118 C82 100 86 92 92 88 L94 118 Z", hair).Path("M172 118 C174 100 170 92 164 88 L162 118 Z", hair);
+        svg.Path("M84 118 C82 100 86 92 92 88 L94 118 Z", hair)
+            .Path("M172 118 C174 100 170 92 164 88 L162 118 Z", hair);
         break;
     case Hair::Cap:
         svg.Path("M80 96 C80 56 104 48 128 48 C152 48 176 56 176 96 Z", f.shirt);
@@ -85,7 +88,11 @@ void Face(Svg& svg, const Figure& f) {
     svg.Ellipse(128, 114, 44, 50, skin);
     svg.Circle(104, 134, 8, kOrange, 0.25).Circle(152, 134, 8, kOrange, 0.25);
     svg.Circle(111, 116, 5, kCharcoal).Circle(145, 116, 5, kCharcoal);
-    if (f.beard) svg.Path("M86 124 C90 166 110 168 128 168 C146 168 166 166 170 124 C160 146 146 150 128 150 C110 150 96 146 86 124 Z", kHair[f.hair]);
+    if (f.beard) {
+        svg.Path("M86 124 C90 166 110 168 128 168 C146 168 166 166 170 124 "
+                 "C160 146 146 150 128 150 C110 150 96 146 86 124 Z",
+                 kHair[f.hair]);
+    }
     svg.Stroke("M114 140 Q128 152 142 140", f.beard ? kCream : kCharcoal, 4);
     if (f.glasses) {
         svg.Ring(111, 116, 13, kCharcoal, 4).Ring(145, 116, 13, kCharcoal, 4);

@@ -9,9 +9,9 @@
 namespace Tavo::Ludara::AvatarTool {
 
 struct Picture {
-    std::string name;    // "Photo07"
-    std::string svg;     // the document
-    std::string served;  // the storage's file name, "Photo07.jpg"
+    std::string name;   // "Photo07"
+    std::string svg;    // the document
+    std::string served; // the storage's file name, "Photo07.jpg"
 };
 
 std::vector<Picture> AllPictures();

@@ -15,9 +15,13 @@ std::string Save(SDL_Surface* surface, const std::filesystem::path& file) {
     const std::string path = file.string();
     const std::string extension = file.extension().string();
     int result = -1;
-    if (extension == ".png") result = IMG_SavePNG(surface, path.c_str());
-    else if (extension == ".jpg") result = IMG_SaveJPG(surface, path.c_str(), kJpegQuality);
-    else return "unknown picture format " + extension;
+    if (extension == ".png") {
+        result = IMG_SavePNG(surface, path.c_str());
+    } else if (extension == ".jpg") {
+        result = IMG_SaveJPG(surface, path.c_str(), kJpegQuality);
+    } else {
+        return "unknown picture format " + extension;
+    }
     return result == 0 ? "" : std::string(IMG_GetError());
 }
 

@@ -49,16 +49,16 @@ Polygon Box(double x0, double y0, double x1, double y1) { return {{x0, y0}, {x1,
 // The regions of the field that take the second colour, each convex.
 std::vector<Polygon> Division(int kind) {
     switch (kind) {
-    case 0: return {};                                                     // plain
-    case 1: return {Box(128, 0, 256, 256)};                                // per pale
-    case 2: return {Box(0, 126, 256, 256)};                                // per fess
-    case 3: return {{{0, 0}, {256, 256}, {0, 256}}};                       // per bend
-    case 4: return {Box(0, 0, 128, 126), Box(128, 126, 256, 256)};         // quarterly
-    case 5: return {Box(0, 0, 256, 84)};                                   // chief
+    case 0: return {};                                                         // plain
+    case 1: return {Box(128, 0, 256, 256)};                                    // per pale
+    case 2: return {Box(0, 126, 256, 256)};                                    // per fess
+    case 3: return {{{0, 0}, {256, 256}, {0, 256}}};                           // per bend
+    case 4: return {Box(0, 0, 128, 126), Box(128, 126, 256, 256)};             // quarterly
+    case 5: return {Box(0, 0, 256, 84)};                                       // chief
     case 6: return {{{0, 256}, {0, 212}, {128, 104}, {256, 212}, {256, 256}}}; // per chevron
-    case 7: return {{{52, 0}, {204, 0}, {128, 196}}};                      // pile
-    case 8: return {Box(108, 0, 148, 256), Box(0, 102, 256, 142)};         // cross
-    default: return {Box(0, 62, 256, 92), Box(0, 152, 256, 182)};          // two bars
+    case 7: return {{{52, 0}, {204, 0}, {128, 196}}};                          // pile
+    case 8: return {Box(108, 0, 148, 256), Box(0, 102, 256, 142)};             // cross
+    default: return {Box(0, 62, 256, 92), Box(0, 152, 256, 182)};              // two bars
     }
 }
 
@@ -97,8 +97,18 @@ void Charge(Svg& svg, int kind, Rgb fill, Rgb outline) {
         break;
     case 6: svg.Outlined(PathData({{128, 80}, {170, 156}, {86, 156}}), fill, outline, kLine); break;
     case 7: // tower
-        svg.Outlined(PathData({{94, 164}, {94, 92}, {108, 92}, {108, 104}, {121, 104}, {121, 92}, {135, 92}, {135, 104},
-                               {148, 104}, {148, 92}, {162, 92}, {162, 164}}),
+        svg.Outlined(PathData({{94, 164},
+                               {94, 92},
+                               {108, 92},
+                               {108, 104},
+                               {121, 104},
+                               {121, 92},
+                               {135, 92},
+                               {135, 104},
+                               {148, 104},
+                               {148, 92},
+                               {162, 92},
+                               {162, 164}}),
                      fill, outline, kLine);
         break;
     case 8: // arrow
@@ -122,9 +132,10 @@ struct Colours {
 };
 
 const Colours kColourings[kDivisionCount] = {
-    {kNavy, kOrange, kCream, kWhite},    {kRed, kCream, kCharcoal, kOrange},   {kGreen, kPanel, kWhite, kCream},
-    {kPurple, kCyan, kWhite, kOrange},   {kOrange, kNavy, kCream, kWhite},     {kCream, kRed, kCharcoal, kOrange},
-    {kRed, kNavy, kCream, kWhite},   {kCyan.Shade(-0.2), kPurple, kWhite, kCream},
+    {kNavy, kOrange, kCream, kWhite},      {kRed, kCream, kCharcoal, kOrange},
+    {kGreen, kPanel, kWhite, kCream},      {kPurple, kCyan, kWhite, kOrange},
+    {kOrange, kNavy, kCream, kWhite},      {kCream, kRed, kCharcoal, kOrange},
+    {kRed, kNavy, kCream, kWhite},         {kCyan.Shade(-0.2), kPurple, kWhite, kCream},
     {kCharcoal, kOrange, kCream, kOrange}, {kRust, kCream, kCharcoal, kCream},
 };
 

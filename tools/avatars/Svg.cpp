@@ -20,8 +20,8 @@ std::string StrokeAttributes(Rgb stroke, double width) {
 
 Svg& Svg::Rect(double x, double y, double width, double height, Rgb fill, double radius) {
     body_ += "  <rect x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" width=\"" + Number(width) + "\" height=\"" +
-             Number(height) + "\"" + (radius > 0 ? " rx=\"" + Number(radius) + "\"" : "") + " fill=\"" +
-             fill.Hex() + "\"/>\n";
+             Number(height) + "\"" + (radius > 0 ? " rx=\"" + Number(radius) + "\"" : "") + " fill=\"" + fill.Hex() +
+             "\"/>\n";
     return *this;
 }
 

@@ -25,8 +25,12 @@ PictureIndex PictureIndex::Load() {
 
 void PictureIndex::RegisterBuiltIns(std::string_view avatarStorageUrl) {
     const std::string storage(avatarStorageUrl);
-    for (int n = 0; n < kPhotoCount; ++n) Set(storage + "Photo" + TwoDigits(n) + ".jpg", "Avatars/Photo" + TwoDigits(n));
-    for (int n = 0; n < kClanCount; ++n) Set(storage + "Clan" + TwoDigits(n) + ".png", "Avatars/Clan" + TwoDigits(n));
+    for (int n = 0; n < kPhotoCount; ++n) {
+        Set(storage + "Photo" + TwoDigits(n) + ".jpg", "Avatars/Photo" + TwoDigits(n));
+    }
+    for (int n = 0; n < kClanCount; ++n) {
+        Set(storage + "Clan" + TwoDigits(n) + ".png", "Avatars/Clan" + TwoDigits(n));
+    }
 }
 
 void PictureIndex::Save() const {

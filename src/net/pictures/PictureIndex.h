@@ -24,7 +24,9 @@ public:
     void RegisterBuiltIns(std::string_view avatarStorageUrl);
 
     const std::string* Find(std::string_view address) const { return avatarsDictionary.Find(address); }
-    void Set(std::string address, std::string reference) { avatarsDictionary.Set(std::move(address), std::move(reference)); }
+    void Set(std::string address, std::string reference) {
+        avatarsDictionary.Set(std::move(address), std::move(reference));
+    }
     void Erase(std::string_view address) { avatarsDictionary.Erase(address); }
 
     // Writes the index to "Avatars"; a failure is logged and the index stays in memory.

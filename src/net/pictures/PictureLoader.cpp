@@ -55,7 +55,8 @@ void PictureLoader::GetAvatarSprite(std::string_view avatarName, PictureCallback
     });
 }
 
-void PictureLoader::GuardedGetPicture(AvatarType avatarType, const std::string& address, const PictureCallback& callback) {
+void PictureLoader::GuardedGetPicture(AvatarType avatarType, const std::string& address,
+                                      const PictureCallback& callback) {
     try {
         GetPicture(avatarType, address, callback);
     } catch (const std::exception& error) {
@@ -64,7 +65,8 @@ void PictureLoader::GuardedGetPicture(AvatarType avatarType, const std::string& 
 }
 
 void PictureLoader::Refuse(const std::exception& error, const PictureCallback& callback) {
-    const std::string line = Platform::Log::ThrownErrorLine("ServerManager", std::string("GetAvatarSprite: ") + error.what());
+    const std::string line =
+        Platform::Log::ThrownErrorLine("ServerManager", std::string("GetAvatarSprite: ") + error.what());
     Platform::Log::Info(line);
     Platform::Log::Error(line);
     callback(nullptr);

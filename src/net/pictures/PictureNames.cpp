@@ -22,7 +22,9 @@ std::vector<std::string_view> SplitAtSlashes(std::string_view address) {
     return parts;
 }
 
-bool Contains(std::string_view text, std::string_view part) { return !part.empty() && text.find(part) != std::string_view::npos; }
+bool Contains(std::string_view text, std::string_view part) {
+    return !part.empty() && text.find(part) != std::string_view::npos;
+}
 
 } // namespace
 
@@ -35,7 +37,9 @@ ClassifiedPicture PictureNames::Classify(std::string_view avatarName, const Pict
 }
 
 std::string PictureNames::AdjustPictureName(std::string_view url) {
-    if (const std::size_t slash = url.rfind('/'); slash != std::string_view::npos) return std::string(url.substr(slash + 1));
+    if (const std::size_t slash = url.rfind('/'); slash != std::string_view::npos) {
+        return std::string(url.substr(slash + 1));
+    }
     if (const std::size_t backslash = url.rfind('\\'); backslash != std::string_view::npos) {
         return std::string(url.substr(backslash + 1));
     }

@@ -79,10 +79,14 @@ public:
         return Await([&](auto callback) { loader->GetPicture(type, address, callback); });
     }
 
-    std::string FacebookAddress(const std::string& id) const { return servers.GraphHost() + "/" + id + "/picture?width=128"; }
+    std::string FacebookAddress(const std::string& id) const {
+        return servers.GraphHost() + "/" + id + "/picture?width=128";
+    }
     std::filesystem::path PictureFile(const std::string& name) const { return data.Path() / "pictures" / name; }
     const std::string* Mapped(const std::string& address) const { return loader->Index().Find(address); }
-    static std::shared_ptr<Engine::Sprite> DefaultAvatar() { return Tavo::Ludara::BuiltInPictures::Load("Avatars/Photo01"); }
+    static std::shared_ptr<Engine::Sprite> DefaultAvatar() {
+        return Tavo::Ludara::BuiltInPictures::Load("Avatars/Photo01");
+    }
 };
 
 } // namespace PictureTesting

@@ -37,7 +37,8 @@ int LargestDifference(const Engine::Sprite& a, const Engine::Sprite& b) {
 }
 
 TEST_F(PictureLoaderTest, BuiltInPicturesComeWithinTheCallWithoutNetwork) {
-    for (const std::string& name : {std::string("Photo07.jpg"), std::string("Clan03.png"), servers.StorageUrl() + "Photo19.jpg"}) {
+    for (const std::string& name :
+         {std::string("Photo07.jpg"), std::string("Clan03.png"), servers.StorageUrl() + "Photo19.jpg"}) {
         SCOPED_TRACE(name);
         const Answer answer = AvatarSprite(name);
         ASSERT_TRUE(answer.picture);
@@ -50,11 +51,12 @@ TEST_F(PictureLoaderTest, BuiltInPicturesComeWithinTheCallWithoutNetwork) {
 }
 
 TEST_F(PictureLoaderTest, TheStorageServesWhatTheBuiltInPictureShows) {
-    for (const auto& [file, resource, tolerance] : {std::tuple{"Clan03.png", "Avatars/Clan03", 2},
-                                                    std::tuple{"Photo12.jpg", "Avatars/Photo12", 48}}) {
+    for (const auto& [file, resource, tolerance] :
+         {std::tuple{"Clan03.png", "Avatars/Clan03", 2}, std::tuple{"Photo12.jpg", "Avatars/Photo12", 48}}) {
         SCOPED_TRACE(file);
         std::optional<Tavo::Ludara::PictureDownload> download;
-        loader->GetPictureFromUrl(file, [&](Tavo::Ludara::PictureDownload finished) { download = std::move(finished); });
+        loader->GetPictureFromUrl(file,
+                                  [&](Tavo::Ludara::PictureDownload finished) { download = std::move(finished); });
         ASSERT_TRUE(Platform::Http::Testing::PumpUntil(runtime.mainThread(), [&] { return download.has_value(); }));
         ASSERT_TRUE(download->Ok()) << download->error;
         EXPECT_EQ(download->url, servers.StorageUrl() + file);
@@ -167,7 +169,8 @@ TEST_F(PictureLoaderTest, APlainNameIsFetchedFromTheAvatarBase) {
 
 TEST_F(PictureLoaderTest, AnHttpsAddressIsNotCompleteAndGetsTheAvatarBaseInFront) {
     std::optional<Tavo::Ludara::PictureDownload> download;
-    loader->GetPictureFromUrl("https://elsewhere/p.png", [&](Tavo::Ludara::PictureDownload d) { download = std::move(d); });
+    loader->GetPictureFromUrl("https://elsewhere/p.png",
+                              [&](Tavo::Ludara::PictureDownload d) { download = std::move(d); });
     ASSERT_TRUE(Platform::Http::Testing::PumpUntil(runtime.mainThread(), [&] { return download.has_value(); }));
     EXPECT_EQ(download->url, servers.StorageUrl() + "https://elsewhere/p.png");
     EXPECT_FALSE(download->Ok());
@@ -192,7 +195,8 @@ TEST_F(PictureLoaderTest, TheWebApiClientHandsOutTheSamePictures) {
     const Answer builtIn = Await([&](auto callback) { manager.GetAvatarSprite("Clan03.png", callback); });
     EXPECT_TRUE(builtIn.withinCall);
     EXPECT_EQ(builtIn.picture, Tavo::Ludara::BuiltInPictures::Load("Avatars/Clan03"));
-    const Answer downloaded = Await([&](auto callback) { manager.GetPicture(AvatarType::Facebook, FacebookAddress("5"), callback); });
+    const Answer downloaded =
+        Await([&](auto callback) { manager.GetPicture(AvatarType::Facebook, FacebookAddress("5"), callback); });
     EXPECT_TRUE(downloaded.picture);
     EXPECT_EQ(*manager.Pictures().Index().Find(FacebookAddress("5")), "pictures/5");
     EXPECT_EQ(Tavo::Ludara::ServerManager::AdjustPictureName("a:bcdef"), "cdef");

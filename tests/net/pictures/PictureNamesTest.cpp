@@ -20,8 +20,9 @@ TEST(AdjustPictureName, TakesTheLastPartOrTheLastTwoThirdsOfACleanedName) {
         const char* url;
         const char* name;
     };
-    for (const Case& c : {Case{"a:bcdef", "cdef"}, Case{"http://host/x/y.png", "y.png"}, Case{"dir\\file.jpg", "file.jpg"},
-                          Case{"a/b\\c", "b\\c"}, Case{"abcd", "bcd"}, Case{"", ""}, Case{"http://host/x/", ""}}) {
+    for (const Case& c :
+         {Case{"a:bcdef", "cdef"}, Case{"http://host/x/y.png", "y.png"}, Case{"dir\\file.jpg", "file.jpg"},
+          Case{"a/b\\c", "b\\c"}, Case{"abcd", "bcd"}, Case{"", ""}, Case{"http://host/x/", ""}}) {
         EXPECT_EQ(PictureNames::AdjustPictureName(c.url), c.name) << c.url;
     }
 }
@@ -32,12 +33,13 @@ TEST(PictureNames, ClassifiesByHostAndByPictureName) {
         AvatarType type;
         const char* address;
     };
-    for (const Case& c : {Case{"https://graph.test/12/picture", AvatarType::Facebook, "https://graph.test/12/picture"},
-                          Case{"http://storage.test/avatar/x.png", AvatarType::Tavo, "http://storage.test/avatar/x.png"},
-                          Case{"Photo07.jpg", AvatarType::Tavo, "http://storage.test/avatar/Photo07.jpg"},
-                          Case{"Clan03.png", AvatarType::Tavo, "http://storage.test/avatar/Clan03.png"},
-                          Case{"face.png", AvatarType::Others, "face.png"},
-                          Case{"http://elsewhere/p.png", AvatarType::Others, "http://elsewhere/p.png"}}) {
+    for (const Case& c :
+         {Case{"https://graph.test/12/picture", AvatarType::Facebook, "https://graph.test/12/picture"},
+          Case{"http://storage.test/avatar/x.png", AvatarType::Tavo, "http://storage.test/avatar/x.png"},
+          Case{"Photo07.jpg", AvatarType::Tavo, "http://storage.test/avatar/Photo07.jpg"},
+          Case{"Clan03.png", AvatarType::Tavo, "http://storage.test/avatar/Clan03.png"},
+          Case{"face.png", AvatarType::Others, "face.png"},
+          Case{"http://elsewhere/p.png", AvatarType::Others, "http://elsewhere/p.png"}}) {
         const ClassifiedPicture picture = PictureNames::Classify(c.name, Hosts());
         EXPECT_EQ(picture.type, c.type) << c.name;
         EXPECT_EQ(picture.address, c.address) << c.name;
@@ -46,7 +48,8 @@ TEST(PictureNames, ClassifiesByHostAndByPictureName) {
 
 TEST(PictureNames, NamesAFileAfterItsAddressInThePictureFolder) {
     EXPECT_EQ(PictureNames::LocalFileName(AvatarType::Facebook, "https://graph.test/12/picture?w=1"), "pictures/12");
-    EXPECT_EQ(PictureNames::LocalFileName(AvatarType::Tavo, "http://storage.test/avatar/Clan03.png"), "pictures/Clan03.png");
+    EXPECT_EQ(PictureNames::LocalFileName(AvatarType::Tavo, "http://storage.test/avatar/Clan03.png"),
+              "pictures/Clan03.png");
     EXPECT_EQ(PictureNames::LocalFileName(AvatarType::Others, "a:bcdef"), "pictures/cdef");
     // Too few parts for the type: no file at all.
     EXPECT_EQ(PictureNames::LocalFileName(AvatarType::Facebook, "https://graph.test"), std::nullopt);

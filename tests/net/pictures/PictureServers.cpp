@@ -21,7 +21,9 @@ void Listen(Tavo::Ludara::Server::HttpService& http) {
 
 HttpAnswer GraphAnswer(std::string_view path) {
     if (path.starts_with("/text/")) return HttpAnswer::Text(200, "hello, not a picture");
-    if (path.starts_with("/svg/")) return HttpAnswer::Text(200, "<svg xmlns=\"http://www.w3.org/2000/svg\"/>", "image/svg+xml");
+    if (path.starts_with("/svg/")) {
+        return HttpAnswer::Text(200, "<svg xmlns=\"http://www.w3.org/2000/svg\"/>", "image/svg+xml");
+    }
     if (path.starts_with("/missing/")) return HttpAnswer::Text(404, "not found\n");
     if (path.starts_with("/bomb/")) return HttpAnswer::Text(200, PictureServers::BombPng(), "image/png");
     if (path.starts_with("/big/")) {
@@ -45,17 +47,16 @@ PictureServers::PictureServers() {
     if (!storage_) throw std::runtime_error(error);
     storage_->Mount(storageHttp_.Routes());
     Listen(storageHttp_);
-    graphHttp_.Routes().Add(
-        "GET", "/",
-        [this](const IncomingRequest& request) {
-            {
-                const std::lock_guard lock(mutex_);
-                ++graphRequests_[std::string(request.Path())];
-            }
-            ++graphTotal_;
-            return GraphAnswer(request.Path());
-        },
-        {.prefix = true});
+    graphHttp_.Routes().Add("GET", "/",
+                            [this](const IncomingRequest& request) {
+                                {
+                                    const std::lock_guard lock(mutex_);
+                                    ++graphRequests_[std::string(request.Path())];
+                                }
+                                ++graphTotal_;
+                                return GraphAnswer(request.Path());
+                            },
+                            {.prefix = true});
     Listen(graphHttp_);
 }
 

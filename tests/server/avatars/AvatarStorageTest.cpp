@@ -100,10 +100,10 @@ TEST_F(AvatarStorageTest, RefusesWhatIsNotAPictureOfTheFolder) {
         const char* target;
         bool warned;
     };
-    for (const Case& c : {Case{"/avatar/notes.txt", false}, Case{"/avatar/page.svg", false},
-                          Case{"/avatar/Photo99.jpg", false}, Case{"/avatar/..%2Fsecret.png", true},
-                          Case{"/avatar/%2e%2e/secret.png", true}, Case{"/avatar/link.png", true},
-                          Case{"/avatar/", true}}) {
+    for (const Case& c :
+         {Case{"/avatar/notes.txt", false}, Case{"/avatar/page.svg", false}, Case{"/avatar/Photo99.jpg", false},
+          Case{"/avatar/..%2Fsecret.png", true}, Case{"/avatar/%2e%2e/secret.png", true},
+          Case{"/avatar/link.png", true}, Case{"/avatar/", true}}) {
         SCOPED_TRACE(c.target);
         const ServerTest::RawResponse response = Send(port, "GET", c.target);
         EXPECT_EQ(response.status, 404);

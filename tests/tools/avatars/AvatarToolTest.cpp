@@ -37,7 +37,8 @@ TEST(AvatarTool, TheCommittedPicturesAreTheGeneratorsOutput) {
     std::set<std::string> documents;
     for (const Picture& picture : AllPictures()) {
         SCOPED_TRACE(picture.name);
-        EXPECT_TRUE(ReadAll(svgs / (picture.name + ".svg")) == picture.svg) << "run ludara-avatars and commit the result";
+        EXPECT_TRUE(ReadAll(svgs / (picture.name + ".svg")) == picture.svg)
+            << "run ludara-avatars and commit the result";
         const std::string served = ReadAll(seed / picture.served);
         EXPECT_TRUE(served.starts_with(picture.served.ends_with(".png") ? "\x89PNG" : "\xff\xd8\xff"));
         documents.insert(picture.svg);
