@@ -12,7 +12,7 @@
 namespace Tavo::Ludara {
 namespace {
 
-// The number after `prefix` when `reference` is prefix + two digits below `count`.
+// Whether `reference` is `prefix` and two digits naming a number below `count`.
 bool IsNumbered(std::string_view reference, std::string_view prefix, int count) {
     if (!reference.starts_with(prefix) || reference.size() != prefix.size() + 2) return false;
     const char tens = reference[prefix.size()];

@@ -60,7 +60,7 @@ std::optional<std::string> PictureNames::NameFromAddress(AvatarType type, std::s
         return std::nullopt;
     case AvatarType::Others: return AdjustPictureName(address);
     }
-    return std::string();
+    return std::string(); // a value outside the three types names no file of its own
 }
 
 std::optional<std::string> PictureNames::LocalFileName(AvatarType type, std::string_view address) {
