@@ -19,6 +19,8 @@ packages=(
   libcpp-httplib-dev
   # the scenario runner opens the e-mailed activation links
   curl
+  # the picture tests' own PNG writer
+  zlib1g-dev
 )
 
 # msgpack-cxx is header-only, but Debian's libmsgpack-cxx-dev depends on libboost-dev (Boost 1.74),

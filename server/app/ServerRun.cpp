@@ -10,6 +10,7 @@
 #include "server/app/AccountStack.h"
 #include "server/app/SessionLogin.h"
 #include "server/app/StopSignals.h"
+#include "server/avatars/AvatarStorage.h"
 #include "server/decks/DeckHost.h"
 #include "server/decks/ServedFolder.h"
 #include "server/game/GameServer.h"
@@ -82,6 +83,13 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
         err << "ludara-server: " << error << '\n';
         return 1;
     }
+    // After the accounts, which make the data folder (readable by its owner only).
+    const std::optional<AvatarStorage> avatars =
+        AvatarStorage::Open(options.accounts.dataFolder, AvatarStorage::DefaultSeedFolder(), error);
+    if (!avatars) {
+        err << "ludara-server: " << error << '\n';
+        return 1;
+    }
     try {
         analytics.emplace(options.accounts.dataFolder);
     } catch (const StoreError& failure) {
@@ -99,6 +107,7 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
     const std::string url = HttpBaseUrl(options.http.host, http.Port());
     const std::string gameAddress = HostPort(options.game.host, game.Port());
     DeckHost(std::move(*decks)).Mount(http.Routes());
+    avatars->Mount(http.Routes());
     web.emplace(accounts->Accounts(), addresses);
     web->Mount(http.Routes());
     analytics->Mount(http.Routes());

@@ -56,6 +56,25 @@ Platform::Http::HttpClient& ServerManager::Http() {
     return *http_;
 }
 
+void ServerManager::Awake() { Pictures(); }
+
+PictureLoader& ServerManager::Pictures() {
+    if (!pictures_) pictures_ = std::make_unique<PictureLoader>(runtime().mainThread());
+    return *pictures_;
+}
+
+void ServerManager::GetAvatarSprite(std::string_view avatarName, PictureCallback callback) {
+    Pictures().GetAvatarSprite(avatarName, std::move(callback));
+}
+
+void ServerManager::GetPicture(AvatarType avatarType, std::string_view avatarName, PictureCallback callback) {
+    Pictures().GetPicture(avatarType, avatarName, std::move(callback));
+}
+
+void ServerManager::GetPictureFromUrl(std::string_view url, DownloadCallback callback) {
+    Pictures().GetPictureFromUrl(url, std::move(callback));
+}
+
 void ServerManager::ShowWaitingAnim(std::string_view msg) { WaitingOverlay::Shared().ShowWaitingAnim(msg); }
 
 void ServerManager::HideWaitingAnim() { WaitingOverlay::Shared().HideWaitingAnim(); }

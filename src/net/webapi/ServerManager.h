@@ -18,6 +18,7 @@
 #include "account/records/UserChangeLudaraData.h"
 #include "app/waiting/WaitingOverlay.h"
 #include "engine/core/Component.h"
+#include "net/pictures/PictureLoader.h"
 
 namespace Platform::Http {
 class HttpClient;
@@ -94,6 +95,17 @@ public:
     // No endpoint takes reports: calls back with "" at once, sending nothing.
     void SendReportPlayer(int senderId, int targetId, int reportType, const std::string& message, Callback callback);
 
+    // Pictures, through the one PictureLoader of the client (net/pictures), which registers the
+    // built-in pictures when the client wakes.
+    void GetAvatarSprite(std::string_view avatarName, PictureCallback callback);
+    void GetPicture(AvatarType avatarType, std::string_view avatarName, PictureCallback callback);
+    void GetPictureFromUrl(std::string_view url, DownloadCallback callback);
+    static std::string AdjustPictureName(std::string_view url) { return PictureLoader::AdjustPictureName(url); }
+    PictureLoader& Pictures();
+
+protected:
+    void Awake() override;
+
 private:
     // A call whose body is written once the settings are loaded.
     Engine::Routine Call(std::string controller, std::function<std::string()> body, Callback callback);
@@ -101,6 +113,7 @@ private:
     Platform::Http::HttpClient& Http();
 
     std::unique_ptr<Platform::Http::HttpClient> http_;
+    std::unique_ptr<PictureLoader> pictures_;
 };
 
 } // namespace Tavo::Ludara

@@ -252,12 +252,15 @@ void RawRecordingServer::Serve() {
         received.append(buffer, static_cast<std::size_t>(count));
         headEnd = received.find("\r\n\r\n");
     }
+    // Recorded before answering: the test reads the head as soon as the answer has arrived.
+    {
+        std::lock_guard lock(mutex_);
+        head_ = received.substr(0, headEnd);
+    }
     static constexpr std::string_view kAnswer =
         "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
     ::send(connection, kAnswer.data(), kAnswer.size(), MSG_NOSIGNAL);
     ::close(connection);
-    std::lock_guard lock(mutex_);
-    head_ = received.substr(0, headEnd);
 }
 
 } // namespace Platform::Http::Testing

@@ -1,0 +1,31 @@
+#include "server/decks/FileAnswer.h"
+
+#include <string>
+
+#include "platform/core/Log.h"
+#include "server/decks/ContentType.h"
+#include "server/http/LogSafeText.h"
+
+namespace Tavo::Ludara::Server {
+
+HttpAnswer AnswerFromFolder(FileCache& cache, std::string_view target, std::string_view logTag, ServedFilter allowed) {
+    FileCache::Result file = cache.Get(target);
+    switch (file.kind) {
+    case ServedFolder::Lookup::Kind::Refused:
+        Platform::Log::Warning(
+            Platform::Log::TaggedLine(logTag, "refused " + LogSafeText(target) + ": " + file.reason));
+        return HttpAnswer::Text(404, "not found\n");
+    case ServedFolder::Lookup::Kind::Missing:
+        return HttpAnswer::Text(404, "not found\n");
+    case ServedFolder::Lookup::Kind::Found:
+        break;
+    }
+    if (allowed != nullptr && !allowed(file.relative)) return HttpAnswer::Text(404, "not found\n");
+    if (!file.bytes) {
+        Platform::Log::Error(Platform::Log::TaggedLine(logTag, "cannot read " + file.relative));
+        return HttpAnswer::Text(500, "the file cannot be read\n");
+    }
+    return HttpAnswer::Shared(std::move(file.bytes), std::string(ContentTypeFor(file.relative)));
+}
+
+} // namespace Tavo::Ludara::Server
