@@ -255,6 +255,7 @@ void SqliteAccountStore::GrantBonus(std::int64_t accountId, int day, UnixMillis 
 }
 
 std::optional<std::int64_t> SqliteAccountStore::DeductCoins(std::int64_t accountId, std::int64_t amount) {
+    if (amount < 0) return std::nullopt;  // a deduction never adds
     const std::lock_guard lock(mutex_);
     // One statement checks and takes, so two payments can never both spend the same energy.
     SqliteStatement statement =

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <set>
-#include <vector>
 
 #include "platform/core/Log.h"
 #include "server/game/Zone.h"
@@ -214,7 +213,7 @@ void Lobby::AfterLeave(Zone& zone, int roomId, int leaverId) {
         return;
     }
     // The room's users leave with it: they get "exit" and are back in the lobby.
-    for (const Wire::User& user : zone.FindRoom(roomId)->users) roomOfUser_.erase(user.id);
+    for (const Wire::User& user : UsersOf(zone, roomId)) roomOfUser_.erase(user.id);
     zone.RemoveRoom(roomId);
     rooms_.erase(roomId);
 }
@@ -254,13 +253,13 @@ void Lobby::SendCountdown(Zone& zone, int roomId, int userId) {
 }
 
 void Lobby::BroadcastCountdown(Zone& zone, int roomId) {
-    for (const Wire::User& user : zone.FindRoom(roomId)->users) SendCountdown(zone, roomId, user.id);
+    for (const Wire::User& user : UsersOf(zone, roomId)) SendCountdown(zone, roomId, user.id);
 }
 
 void Lobby::StartMatch(Zone& zone, int roomId) {
     std::vector<Wire::User> payers;
     std::vector<Wire::User> broke;
-    for (Wire::User& user : zone.FindRoom(roomId)->users) {
+    for (Wire::User& user : UsersOf(zone, roomId)) {
         (wallet_.CanPay(VarOf(user, "id")) ? payers : broke).push_back(std::move(user));
     }
     // Those who cannot pay any more leave first; the rest start only if still enough.
@@ -296,7 +295,9 @@ std::optional<int> Lobby::FindRoomNamed(const std::string& name) const {
     return std::nullopt;
 }
 
-std::size_t Lobby::UserCount(Zone& zone, int roomId) const { return zone.FindRoom(roomId)->users.size(); }
+std::vector<Wire::User> Lobby::UsersOf(Zone& zone, int roomId) { return zone.FindRoom(roomId)->users; }
+
+std::size_t Lobby::UserCount(Zone& zone, int roomId) { return UsersOf(zone, roomId).size(); }
 
 void Lobby::Ignore(Zone& zone, const ExtensionRequest& request, const std::string& why) {
     const Wire::User* user = zone.FindUser(request.userId);

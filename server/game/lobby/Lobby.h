@@ -10,6 +10,9 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+#include "net/wire/Entities.h"
 
 #include "server/game/ZoneConfig.h"
 #include "server/game/lobby/LobbyOptions.h"
@@ -75,7 +78,9 @@ private:
     // The lobby's room of a user, or null.
     WaitingRoom* RoomOf(int userId);
     std::optional<int> FindRoomNamed(const std::string& name) const;
-    std::size_t UserCount(Zone& zone, int roomId) const;
+    // A copy: the zone's answer is a temporary.
+    static std::vector<Wire::User> UsersOf(Zone& zone, int roomId);
+    static std::size_t UserCount(Zone& zone, int roomId);
     static void Ignore(Zone& zone, const ExtensionRequest& request, const std::string& why);
 
     LobbyOptions options_;
