@@ -103,6 +103,22 @@ TEST_F(DeckHostTest, TargetsLeavingTheFolderAreRefusedAndLogged) {
     }
 }
 
+TEST_F(DeckHostTest, RangesAreNotServedTheWholeFileIs) {
+    // Any number of ranges, overlapping or not, satisfiable or not: one copy of the file, 200.
+    const std::string deck(32 * 1024, 'd');
+    scratch_.Write("root/decks/20", deck);
+    std::string many = "bytes=0-";
+    for (int i = 1; i < 1300; ++i) many += ",0-";
+    for (const std::string& range : {many, std::string("bytes=0-10"), std::string("bytes=0-1,5-9,100-200"),
+                                     std::string("bytes=999999-")}) {
+        const ServerTest::RawResponse response = ServerTest::SendRaw(
+            Port(), "GET /decks/20 HTTP/1.1\r\nHost: a\r\nRange: " + range + "\r\nConnection: close\r\n\r\n");
+        EXPECT_EQ(response.status, 200) << range.substr(0, 30);
+        EXPECT_EQ(response.body.size(), deck.size()) << range.substr(0, 30);
+        EXPECT_EQ(response.headers.count("content-range"), 0u);
+    }
+}
+
 TEST_F(DeckHostTest, OtherMethodsAreNotAllowed) {
     for (const char* method : {"POST", "PUT", "DELETE", "OPTIONS", "PATCH"}) {
         const ServerTest::RawResponse response = Send(Port(), method, "/decks/info");
