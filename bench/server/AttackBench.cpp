@@ -2,9 +2,8 @@
 // (p50/p99, kept-alive and on fresh connections) alone, then while 200 slow connections send one
 // header line a second (reconnecting whenever the server closes them) and 8 clients send header
 // bombs of 3,000,000 "a:b" fields (15 MB) one after the other; the server's peak memory (VmHWM)
-// and its log's growth.   server_attack_bench [CONTENT_DIR] [SECONDS]
+// and its log's growth.   server_attack_bench [CONTENT_DIR] [SECONDS] [SERVER_BINARY]
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <netinet/in.h>
@@ -40,13 +39,6 @@ struct Attack {
     std::atomic<std::uint64_t> bombsRefused{0};
 };
 
-void RaiseDescriptorLimit() {
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
-}
-
 std::uint16_t FreePort() {
     const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -59,14 +51,14 @@ std::uint16_t FreePort() {
     return ntohs(address.sin_port);
 }
 
-pid_t StartServer(const std::filesystem::path& content, const std::filesystem::path& data, std::uint16_t port) {
+pid_t StartServer(const char* binary, const std::filesystem::path& content, const std::filesystem::path& data, std::uint16_t port) {
     const pid_t pid = fork();
     if (pid == 0) {
         const std::string http = "127.0.0.1:" + std::to_string(port);
         const std::string decks = content.string();
         const std::string folder = data.string();
         const std::string log = (data / "server.log").string();
-        execl(LUDARA_SERVER_BINARY, LUDARA_SERVER_BINARY, "--http", http.c_str(), "--game", "127.0.0.1:0", "--decks",
+        execl(binary, binary, "--http", http.c_str(), "--game", "127.0.0.1:0", "--decks",
               decks.c_str(), "--data", folder.c_str(), "--log", log.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -150,12 +142,12 @@ int main(int argc, char** argv) {
         std::cerr << "no catalogue at " << (content / "decks/info") << " (build ludara_content first)\n";
         return 1;
     }
-    RaiseDescriptorLimit();
+    ServerBench::RaiseDescriptorLimit();
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("ludara-attack-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(data);
     const std::uint16_t port = FreePort();
-    const pid_t server = StartServer(content, data, port);
+    const pid_t server = StartServer(argc > 3 ? argv[3] : LUDARA_SERVER_BINARY, content, data, port);
 
     std::printf("ludara-server on port %u, %lld s under attack\n", port, static_cast<long long>(duration.count()));
     const auto quiet = std::chrono::duration_cast<std::chrono::milliseconds>(duration) / 4;

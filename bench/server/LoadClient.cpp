@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -105,6 +106,13 @@ LoadFigures RunLoad(std::uint16_t port, const std::string& request, int connecti
     figures.p50Ms = Percentile(latencies, 0.50);
     figures.p99Ms = Percentile(latencies, 0.99);
     return figures;
+}
+
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 int Connect(std::uint16_t port) {
