@@ -1,6 +1,6 @@
 #include "server/http/HttpConnection.h"
 
-#include <algorithm>
+#include <iterator>
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
