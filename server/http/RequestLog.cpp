@@ -1,6 +1,5 @@
 #include "server/http/RequestLog.h"
 
-
 #include "platform/core/Log.h"
 #include "server/http/LogSafeText.h"
 
