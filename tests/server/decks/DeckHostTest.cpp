@@ -1,9 +1,7 @@
 // The deck host on a real loopback port, asked with raw requests.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "server/decks/DeckHost.h"
 #include "server/http/HttpService.h"
@@ -94,11 +92,7 @@ TEST_F(DeckHostTest, TargetsLeavingTheFolderAreRefusedAndLogged) {
         EXPECT_EQ(response.status, 404) << target;
         EXPECT_EQ(response.body.find("secret"), std::string::npos) << target;
         // Once, in the request's own line.
-        const std::vector<std::string> lines = log_.Lines();
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                [&](const std::string& line) { return line.find(target) != std::string::npos; }),
-                  1)
-            << target;
+        EXPECT_EQ(log_.LinesWith(target), 1u) << target;
         EXPECT_TRUE(log_.Saw(std::string("GET ") + target + " 404 10 ([DeckHost] refused: ")) << target;
     }
 }

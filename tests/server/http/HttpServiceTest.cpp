@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -225,13 +224,6 @@ TEST_F(HttpServiceTest, BeyondTheConnectionCapNewConnectionsAreClosed) {
     EXPECT_EQ(Send(Port(), "GET", "/hello").status, 200);
 }
 
-// The number of log lines that contain the text.
-std::size_t LinesWith(const ServerTest::LogCapture& log, const std::string& text) {
-    const std::vector<std::string> lines = log.Lines();
-    return static_cast<std::size_t>(std::count_if(
-        lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
-}
-
 std::string HeadWithFields(std::size_t fields) {
     std::string head = "GET /hello HTTP/1.1\r\nHost: a\r\n";
     for (std::size_t i = 2; i < fields; ++i) head += "a:b\r\n";
@@ -282,7 +274,7 @@ TEST_F(HttpServiceTest, HeadsPastTheFieldCountAreRefusedWith431AndClosed) {
         // Closed after the refusal: nothing more arrived and SendRaw saw the end.
         EXPECT_TRUE(response.trailing.empty());
     }
-    EXPECT_EQ(LinesWith(log_, "431: too many header fields"), 2u);
+    EXPECT_EQ(log_.LinesWith("431: too many header fields"), 2u);
 }
 
 TEST_F(HttpServiceTest, AHeaderBombIsCutOffAtTheHeadLimit) {
@@ -315,9 +307,9 @@ TEST_F(HttpServiceTest, HugeTargetsAreLoggedCutShortInOneLine) {
         EXPECT_EQ(connection.ReceiveResponse().status, 200);
     }
     http_->Stop();
-    EXPECT_EQ(LinesWith(log_, "bbbb"), 8u);
+    EXPECT_EQ(log_.LinesWith("bbbb"), 8u);
     const std::string shown = "/files/" + std::string(kMaxLoggedTarget - 7, 'b');
-    EXPECT_EQ(LinesWith(log_, "GET " + shown + "...(" + std::to_string(target.size()) + " bytes) 200 "), 8u);
+    EXPECT_EQ(log_.LinesWith("GET " + shown + "...(" + std::to_string(target.size()) + " bytes) 200 "), 8u);
     for (const std::string& line : log_.Lines()) EXPECT_LT(line.size(), 300u) << line.substr(0, 300);
 }
 
@@ -333,8 +325,8 @@ TEST_F(HttpServiceTest, RefusalsAreLoggedOncePerRequestAndLimitedPerPeer) {
     EXPECT_EQ(Send(Port(), "GET", "/hello").status, 200);
     http_->Stop();
     // Within one window (a minute): the first five refusals only; answered requests always.
-    EXPECT_EQ(LinesWith(log_, " 404 "), 5u);
-    EXPECT_EQ(LinesWith(log_, "/missing0 404"), 1u);
+    EXPECT_EQ(log_.LinesWith(" 404 "), 5u);
+    EXPECT_EQ(log_.LinesWith("/missing0 404"), 1u);
     EXPECT_TRUE(log_.Saw("127.0.0.1 GET /hello 200 "));
 }
 
