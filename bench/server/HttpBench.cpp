@@ -4,7 +4,6 @@
 // run; the Argon2 login cost on its own; and a new client's request while 1,000 idle connections
 // are held open.   server_http_bench [CONTENT_DIR] [SECONDS_PER_RUN]
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,13 +38,6 @@ std::string Post(const std::string& path, const std::string& body) {
 }
 
 const std::string kCatalogue = "GET /decks/info HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-
-void RaiseDescriptorLimit() {
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
-}
 
 void Report(const std::string& what, int connections, const LoadFigures& figures) {
     std::printf("%-28s %3d conn  %9.0f req/s  p50 %7.3f ms  p99 %7.3f ms  (%llu requests, %llu failed)\n",
@@ -86,7 +78,7 @@ int main(int argc, char** argv) {
         std::cerr << "no catalogue at " << (content / "decks/info") << " (build ludara_content first)\n";
         return 1;
     }
-    RaiseDescriptorLimit();
+    ServerBench::RaiseDescriptorLimit();
     // The figures are of the server's work; the per-request log line goes nowhere here.
     Platform::Log::SetMinimumLevel(Platform::LogLevel::Warning);
 

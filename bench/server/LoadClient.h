@@ -19,6 +19,14 @@ struct LoadFigures {
     double PerSecond() const { return seconds > 0 ? static_cast<double>(requests) / seconds : 0; }
 };
 
+// As many open descriptors as the system allows this process (thousands of connections).
+void RaiseDescriptorLimit();
+
+// A blocking loopback connection with TCP_NODELAY, or -1.
+int Connect(std::uint16_t port);
+// False once the peer no longer takes bytes.
+bool SendAll(int fd, const std::string& bytes);
+
 LoadFigures RunLoad(std::uint16_t port, const std::string& request, int connections, std::chrono::milliseconds duration);
 
 // One fresh connection, one request, its answer: the time it took in milliseconds, or a negative

@@ -57,6 +57,16 @@ std::string ApplyLog(ServerOptions& options, std::string_view value) {
     return {};
 }
 
+std::string ApplyLogMaxBytes(ServerOptions& options, std::string_view value) {
+    std::uintmax_t bytes = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), bytes);
+    if (value.empty() || error != std::errc{} || end != value.data() + value.size()) {
+        return "--log-max-bytes takes a whole number of bytes (0: never rotate), not \"" + std::string(value) + "\"";
+    }
+    options.logMaxBytes = bytes;
+    return {};
+}
+
 std::string ApplyPublicGame(ServerOptions& options, std::string_view value) {
     const std::optional<HttpEndpoint> endpoint = ParseHttpEndpoint(value);
     if (!endpoint || endpoint->port == 0) {
@@ -119,6 +129,9 @@ constexpr OptionRow kOptions[] = {
      "where the game server's zones listen (default 127.0.0.1:9933; port 0 picks a free port)", ApplyGame},
     {"--max-sessions", "N", "refuse game-server connections past N open sessions (default 50000)", ApplyMaxSessions},
     {"--log", "FILE", "append the log (one line per request) to FILE instead of stderr", ApplyLog},
+    {"--log-max-bytes", "N",
+     "rotate the log file at N bytes, keeping FILE.1 to FILE.3 (default 52428800, 50 MiB; 0: never)",
+     ApplyLogMaxBytes},
     {"--data", "DIR", "the accounts database and the e-mail outbox (default $XDG_DATA_HOME/ludara-server)",
      ApplyData},
     {"--public-url", "URL", "the base address given to clients and in e-mailed links (default: as reached)",

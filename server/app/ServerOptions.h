@@ -50,6 +50,8 @@ struct ServerOptions {
     std::filesystem::path decksFolder = "decks";
     // --log FILE: the log goes to this file instead of stderr.
     std::optional<std::filesystem::path> logFile;
+    // --log-max-bytes N: the log file is rotated at this size (FILE.1 to FILE.3 kept); 0: never.
+    std::uintmax_t logMaxBytes = 50 * 1024 * 1024;
     // --public-game HOST:PORT: the game listener's address that the version endpoint hands out.
     std::optional<HttpEndpoint> publicGame;
     AccountOptions accounts;

@@ -25,6 +25,9 @@
 namespace Tavo::Ludara::Server {
 namespace {
 
+// Rotated log files kept beside the current one.
+constexpr int kKeptLogFiles = 3;
+
 std::string HostPort(const std::string& host, std::uint16_t port) {
     const bool ipv6 = host.find(':') != std::string::npos;
     return (ipv6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
@@ -58,6 +61,7 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
             err << "ludara-server: cannot open the log file " << options.logFile->string() << '\n';
             return 1;
         }
+        Platform::Log::SetFileRotation(options.logMaxBytes, kKeptLogFiles);
         Platform::Log::SetEchoToStderr(false);
     }
     std::string error;

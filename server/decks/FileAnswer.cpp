@@ -4,17 +4,18 @@
 
 #include "platform/core/Log.h"
 #include "server/decks/ContentType.h"
-#include "server/http/LogSafeText.h"
 
 namespace Tavo::Ludara::Server {
 
 HttpAnswer AnswerFromFolder(FileCache& cache, std::string_view target, std::string_view logTag, ServedFilter allowed) {
     FileCache::Result file = cache.Get(target);
     switch (file.kind) {
-    case ServedFolder::Lookup::Kind::Refused:
-        Platform::Log::Warning(
-            Platform::Log::TaggedLine(logTag, "refused " + LogSafeText(target) + ": " + file.reason));
-        return HttpAnswer::Text(404, "not found\n");
+    case ServedFolder::Lookup::Kind::Refused: {
+        // In the request's own log line, which says which target it was.
+        HttpAnswer refusal = HttpAnswer::Text(404, "not found\n");
+        refusal.logNote = Platform::Log::TaggedLine(logTag, "refused: " + file.reason);
+        return refusal;
+    }
     case ServedFolder::Lookup::Kind::Missing:
         return HttpAnswer::Text(404, "not found\n");
     case ServedFolder::Lookup::Kind::Found:

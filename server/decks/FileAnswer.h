@@ -1,7 +1,7 @@
 #pragma once
 // The answer of a file host for one target: the cached file with its content type, or 404 for a
-// target that is missing or refused (a refusal also leaves a warning under `logTag`, so a probe
-// learns nothing from the answer but the operator sees it), or 500 for a file that cannot be read.
+// target that is missing or refused (a refusal carries a note under `logTag` for the request's log
+// line, so a probe learns nothing from the answer but the operator sees it), or 500 for a file that cannot be read.
 // The deck host and the avatar storage answer alike through it.
 
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "server/http/HttpConnection.h"
 
-#include <algorithm>
+#include <iterator>
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "server/http/LogSafeText.h"
+#include "server/http/RequestLog.h"
 
 namespace Tavo::Ludara::Server {
 namespace {
@@ -26,19 +27,6 @@ constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 bool IsMalformed(const beast::error_code& error) {
     return error.category() == http::make_error_code(http::error::bad_target).category() &&
            error != http::error::end_of_stream && error != http::error::partial_message;
-}
-
-// A note may quote what the client sent; no byte of it may break the line.
-std::string OneLineNote(std::string note) {
-    std::replace_if(note.begin(), note.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }, '?');
-    return note;
-}
-
-void LogRequest(const IncomingRequest& request, const HttpAnswer& answer) {
-    const std::size_t bytes = request.method == "HEAD" ? 0 : answer.body->size();
-    Platform::Log::Info(LogSafeText(request.method) + " " + LogSafeTarget(request.target) + " " +
-                        std::to_string(answer.status) + " " + std::to_string(bytes) +
-                        (answer.logNote.empty() ? "" : " (" + OneLineNote(answer.logNote) + ")"));
 }
 
 // A handler that throws answers 500: one request fails, the server goes on.
@@ -69,13 +57,14 @@ void HttpConnection::Start() {
     net::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->WaitForRequest(); });
 }
 
-// The idle limit runs until the next request's first byte; the head's own limit starts there.
+// The idle limit runs until the next request's first byte (the head's limit for a new
+// connection's first request); the head's own limit starts there.
 void HttpConnection::WaitForRequest() {
     if (buffer_.size() > 0) {
         ReadHead();
         return;
     }
-    stream_.expires_after(shared_.limits.idleTime);
+    stream_.expires_after(answered_ ? shared_.limits.idleTime : shared_.limits.headTime);
     stream_.async_read_some(buffer_.prepare(kReadChunk),
                             [self = shared_from_this()](beast::error_code error, std::size_t bytes) {
                                 if (error) return self->Close();
@@ -99,6 +88,9 @@ void HttpConnection::ReadHead() {
                                 }
                                 if (IsMalformed(error)) return self->AnswerAndClose(400, "malformed request");
                                 if (error) return self->Close();
+                                if (self->TooManyFields()) {
+                                    return self->AnswerAndClose(431, "too many header fields");
+                                }
                                 self->ReadBody();
                             });
 }
@@ -124,6 +116,11 @@ void HttpConnection::ReadBody() {
     });
 }
 
+bool HttpConnection::TooManyFields() const {
+    const auto& head = parser_->get();
+    return static_cast<std::size_t>(std::distance(head.begin(), head.end())) > shared_.limits.maxHeaderFields;
+}
+
 IncomingRequest HttpConnection::TakeRequest() {
     http::request<http::string_body> message = parser_->release();
     IncomingRequest request;
@@ -143,12 +140,12 @@ void HttpConnection::Dispatch() {
     const HttpRouter::Match route = shared_.router.Find(*request);
     if (route.handler == nullptr) {
         HttpAnswer refusal = shared_.router.Refusal(*request);
-        LogRequest(*request, refusal);
+        shared_.log.Answered(peer_, *request, refusal);
         return Answer(std::move(refusal), keepAlive);
     }
     const auto run = [self = shared_from_this(), request, handler = route.handler, keepAlive] {
         HttpAnswer answer = Handle(*handler, *request);
-        LogRequest(*request, answer);
+        self->shared_.log.Answered(self->peer_, *request, answer);
         net::dispatch(self->stream_.get_executor(), [self, answer = std::move(answer), keepAlive]() mutable {
             self->Answer(std::move(answer), keepAlive);
         });
@@ -180,6 +177,7 @@ void HttpConnection::Answer(HttpAnswer answer, bool keepAlive) {
         self->response_.reset();
         self->body_.reset();
         if (error) return self->Close();
+        self->answered_ = true;
         if (self->refused_) return self->Linger();
         if (!keepAlive) return self->Close();
         self->WaitForRequest();
@@ -189,7 +187,7 @@ void HttpConnection::Answer(HttpAnswer answer, bool keepAlive) {
 void HttpConnection::AnswerAndClose(int status, const char* text) {
     head_ = false;
     refused_ = true;
-    Platform::Log::Warning("HTTP " + std::to_string(status) + " to " + peer_ + ": " + text);
+    shared_.log.Refused(peer_, status, text);
     Answer(HttpAnswer::Text(status, std::string(text) + "\n"), false);
 }
 

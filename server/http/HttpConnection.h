@@ -1,7 +1,7 @@
 #pragma once
 // One accepted connection: reads requests one after the other (a kept-alive connection), each in
-// three timed steps (the first byte within the idle limit, the head within the head limit, the
-// body within the body limit), hands each to its route and writes the answer. Any failure, a
+// three timed steps (the first byte within the idle limit, or the head limit on a new connection;
+// the head within the head limit, at most its bytes and fields; the body within the body limit), hands each to its route and writes the answer. Any failure, a
 // time limit or a request the server refuses to read closes the connection. Lives as long as an
 // operation of its own is pending (shared_ptr), on its own strand.
 
@@ -16,6 +16,7 @@
 #include "server/http/HttpExchange.h"
 #include "server/http/HttpLimits.h"
 #include "server/http/HttpRouter.h"
+#include "server/http/RequestLog.h"
 
 namespace Tavo::Ludara::Server {
 
@@ -26,6 +27,7 @@ public:
         const HttpRouter& router;
         const HttpLimits& limits;
         boost::asio::thread_pool& blocking;
+        RequestLog& log;
         std::atomic<std::size_t> open{0};
     };
 
@@ -41,6 +43,7 @@ private:
     void WaitForRequest();
     void ReadHead();
     void ReadBody();
+    bool TooManyFields() const;
     void Dispatch();
     void Answer(HttpAnswer answer, bool keepAlive);
     void AnswerAndClose(int status, const char* text);
@@ -54,6 +57,8 @@ private:
     Shared& shared_;
     std::string peer_;
     bool head_ = false;
+    // Some request has been answered: the connection is a kept-alive one now.
+    bool answered_ = false;
     // A request was refused unread; the connection closes gracefully after the answer.
     bool refused_ = false;
     std::size_t lingered_ = 0;

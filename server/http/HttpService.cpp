@@ -2,6 +2,7 @@
 
 #include <sys/socket.h>
 
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -23,13 +24,21 @@ using tcp = net::ip::tcp;
 // When accept fails for want of descriptors, trying again at once would spin.
 constexpr std::chrono::milliseconds kAcceptRetry{50};
 
+// The longest queue of pending connections the system grants (it cuts any larger request down to
+// this), so a burst of connections waits for accept instead of being dropped.
+int SystemMaxBacklog() {
+    int most = 0;
+    std::ifstream("/proc/sys/net/core/somaxconn") >> most;
+    return most > 0 ? most : SOMAXCONN;
+}
+
 } // namespace
 
 class HttpService::Engine {
 public:
     Engine(const HttpRouter& router, HttpLimits limits, HttpThreads threads)
         : limits_(limits), threadCounts_(threads), blocking_(static_cast<std::size_t>(std::max(1, threads.blocking))),
-          shared_{router, limits_, blocking_, {}}, acceptor_(io_), retry_(io_) {}
+          log_(limits_), shared_{router, limits_, blocking_, log_, {}}, acceptor_(io_), retry_(io_) {}
 
     ~Engine() { Stop(); }
 
@@ -43,7 +52,7 @@ public:
             // would let a second server share the port and take half the requests.
             if (!code) acceptor_.set_option(tcp::acceptor::reuse_address(true), code);
             if (!code) acceptor_.bind(endpoint, code);
-            if (!code) acceptor_.listen(limits_.backlog, code);
+            if (!code) acceptor_.listen(SystemMaxBacklog(), code);
         }
         if (code) {
             boost::system::error_code ignored;
@@ -114,6 +123,7 @@ private:
     HttpLimits limits_;
     HttpThreads threadCounts_;
     net::thread_pool blocking_;
+    RequestLog log_;
     HttpConnection::Shared shared_;
     // After shared_: connections still pending when it goes are destroyed with it and count
     // themselves out of shared_.

@@ -1,8 +1,8 @@
 #pragma once
 // The server's one HTTP listener, event-driven on an io_context: parts of the server add their
-// routes (HttpRouter) before Start. Every answered request is logged in one line ("GET
-// /decks/info 200 57": method, target with query values hidden, status, body bytes sent). The
-// port is bound exclusively: a second server on the same port fails instead of sharing it.
+// routes (HttpRouter) before Start. Every request is logged in one line (RequestLog), refusals
+// limited per peer. The port is bound exclusively, with the system's longest backlog: a second
+// server on the same port fails instead of sharing it.
 // Sockets get TCP_NODELAY (answers on a kept-alive connection leave at once) and the limits of
 // HttpLimits. Stop (or the destructor) closes every connection and joins the threads.
 

@@ -1,5 +1,6 @@
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <fstream>
@@ -11,6 +12,10 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::ofstream file;
+    std::filesystem::path path;
+    std::uintmax_t fileBytes = 0;
+    std::uintmax_t rotateBytes = 0;
+    int keep = 0;
     LogLevel minimum = LogLevel::Info;
     bool echo = true;
     Log::Sink sink;
@@ -41,6 +46,31 @@ std::size_t TagLength(std::string_view text) {
     return end != std::string_view::npos && text[end] == '>' ? end + 1 : 0;
 }
 
+std::filesystem::path Numbered(const std::filesystem::path& path, int number) {
+    return std::filesystem::path(path.string() + "." + std::to_string(number));
+}
+
+// Shifts FILE.n to FILE.n+1 (the last one is overwritten), FILE to FILE.1, and starts FILE afresh.
+void Rotate(LogState& state) {
+    state.file.close();
+    std::error_code ignored;
+    for (int number = state.keep - 1; number >= 1; --number) {
+        std::filesystem::rename(Numbered(state.path, number), Numbered(state.path, number + 1), ignored);
+    }
+    if (state.keep > 0) {
+        std::filesystem::rename(state.path, Numbered(state.path, 1), ignored);
+    }
+    state.file.open(state.path, std::ios::trunc);
+    state.fileBytes = 0;
+}
+
+void WriteToFile(LogState& state, LogLevel level, const std::string& plain) {
+    state.file << '[' << LevelTag(level) << "] " << plain << '\n';
+    state.file.flush();
+    state.fileBytes += plain.size() + std::char_traits<char>::length(LevelTag(level)) + 4;
+    if (state.rotateBytes > 0 && state.fileBytes >= state.rotateBytes) Rotate(state);
+}
+
 void WriteLine(LogLevel level, std::string_view line, bool toStderr) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
@@ -49,10 +79,7 @@ void WriteLine(LogLevel level, std::string_view line, bool toStderr) {
     if (echo || state.file.is_open()) {
         const std::string plain = Log::PlainText(line);
         if (echo) std::fprintf(stderr, "[%s] %.*s\n", LevelTag(level), static_cast<int>(plain.size()), plain.data());
-        if (state.file.is_open()) {
-            state.file << '[' << LevelTag(level) << "] " << plain << '\n';
-            state.file.flush();
-        }
+        if (state.file.is_open()) WriteToFile(state, level, plain);
     }
     if (state.sink) state.sink(level, line);
 }
@@ -109,9 +136,12 @@ bool Log::OpenFile(const std::filesystem::path& path) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     state.file.close();
-    std::error_code ignored;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
+    std::error_code code;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), code);
     state.file.open(path, std::ios::app);
+    state.path = path;
+    state.fileBytes = std::filesystem::file_size(path, code);
+    if (code) state.fileBytes = 0;
     return state.file.is_open();
 }
 
@@ -119,6 +149,13 @@ void Log::CloseFile() {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     state.file.close();
+}
+
+void Log::SetFileRotation(std::uintmax_t maxBytes, int keep) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.rotateBytes = maxBytes;
+    state.keep = std::max(0, keep);
 }
 
 void Log::SetMinimumLevel(LogLevel level) {

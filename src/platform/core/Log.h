@@ -5,6 +5,7 @@
 // rich-text tags (<b>, <color=…>) for an in-game reader (the sink); stderr and the file get
 // them as plain text.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -46,6 +47,10 @@ public:
     // logging to stderr only, when the file cannot be opened.
     static bool OpenFile(const std::filesystem::path& path);
     static void CloseFile();
+    // Once the open file reaches maxBytes it becomes FILE.1 (FILE.1 becomes FILE.2, and so on up
+    // to FILE.keep; the oldest is deleted) and a fresh FILE is started, so the log's disk use is
+    // bounded. maxBytes 0 (the default) never rotates.
+    static void SetFileRotation(std::uintmax_t maxBytes, int keep);
 
     // Lines below this level are dropped everywhere (default: Info).
     static void SetMinimumLevel(LogLevel level);

@@ -78,8 +78,9 @@ TEST(WireCorpusReplay, TheValidSeedsDecodeAndTheBrokenOnesAreRefused) {
     ASSERT_GE(seeds.size(), 10u);
     int messages = 0;
     for (const auto& seed : seeds) messages += Exercise(seed);
-    // login, ping, pub + bye, widths, nested, uvars: seven messages; the broken seeds give none.
-    EXPECT_EQ(messages, 7);
+    // login, ping, pub + bye, widths, nested, uvars: seven messages; the 64 KiB stream's large
+    // frame and its 1,772 byes; the broken seeds give none.
+    EXPECT_EQ(messages, 7 + 1 + 1772);
 }
 
 TEST(WireCorpusReplay, MutationsOfEverySeedEndInMessagesOrAReason) {

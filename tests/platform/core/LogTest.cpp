@@ -72,4 +72,35 @@ TEST(Log, PlainTextDropsOnlyTheRichTextTags) {
     for (const auto& [line, plain] : cases) EXPECT_EQ(Platform::Log::PlainText(line), plain) << line;
 }
 
+TEST(Log, TheFileRotatesAtItsSizeKeepingThreeOlderOnes) {
+    const TestSupport::ScratchFolder folder;
+    const auto path = folder.Path() / "server.log";
+    std::ofstream(path) << std::string(900, 'x') << '\n';  // a previous run's lines count too
+    constexpr std::uintmax_t kMaxBytes = 1000;
+    ASSERT_TRUE(Platform::Log::OpenFile(path));
+    Platform::Log::SetFileRotation(kMaxBytes, 3);
+    Platform::Log::SetEchoToStderr(false);
+    const std::string filler(90, 'y');
+    for (int i = 0; i < 200; ++i) Platform::Log::Info("line " + std::to_string(i) + " " + filler);
+    Platform::Log::SetFileRotation(0, 0);
+    Platform::Log::CloseFile();
+    Platform::Log::SetEchoToStderr(true);
+
+    const std::uintmax_t longestLine = 110;
+    for (const char* name : {"server.log", "server.log.1", "server.log.2", "server.log.3"}) {
+        ASSERT_TRUE(std::filesystem::exists(folder.Path() / name)) << name;
+        EXPECT_LT(std::filesystem::file_size(folder.Path() / name), kMaxBytes + longestLine) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "server.log.4"));
+    // The newest lines are kept, in order across the files.
+    std::ifstream newest(folder.Path() / "server.log.1");
+    std::stringstream text;
+    text << newest.rdbuf();
+    EXPECT_EQ(text.str().rfind("[info] line ", 0), 0u);
+    std::ifstream current(path);
+    std::string last;
+    for (std::string line; std::getline(current, line);) last = line;
+    EXPECT_TRUE(last.empty() || last == "[info] line 199 " + filler) << last;
+}
+
 } // namespace

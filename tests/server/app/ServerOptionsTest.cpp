@@ -60,7 +60,7 @@ TEST(ServerOptionsTest, TheWebApisOptions) {
     const ParsedServerOptions parsed =
         Parse({"--data", "/srv/ludara", "--public-url", "https://ludara.example", "--public-game", "ludara.example:9933",
                "--smtp", "smtp://mail:25", "--smtp-from", "nao-responda@ludara.example", "--session-days", "7",
-               "--hash-memory", "1024"});
+               "--hash-memory", "1024", "--log-max-bytes", "0"});
     ASSERT_TRUE(std::holds_alternative<ServerOptions>(parsed)) << std::get<ServerUsageError>(parsed).message;
     const ServerOptions& options = std::get<ServerOptions>(parsed);
     EXPECT_EQ(options.accounts.dataFolder, "/srv/ludara");
@@ -72,6 +72,8 @@ TEST(ServerOptionsTest, TheWebApisOptions) {
     EXPECT_EQ(options.accounts.smtpFrom, "nao-responda@ludara.example");
     EXPECT_EQ(options.accounts.sessionDays, 7);
     EXPECT_EQ(options.accounts.hashMemoryKib, 1024u);
+    EXPECT_EQ(options.logMaxBytes, 0u);
+    EXPECT_EQ(std::get<ServerOptions>(Parse({})).logMaxBytes, 50u * 1024 * 1024);
     EXPECT_EQ(std::get<ServerOptions>(Parse({})).accounts.dataFolder, DefaultDataFolder());
 }
 
@@ -101,6 +103,8 @@ TEST(ServerOptionsTest, MistakesAreUsageErrorsThatSayWhatIsWrong) {
         {{"--game", "9933"}, "9933"},
         {{"--max-sessions", "0"}, "--max-sessions"},
         {{"--max-sessions", "many"}, "many"},
+        {{"--log-max-bytes", "50MB"}, "50MB"},
+        {{"--log-max-bytes", "-1"}, "--log-max-bytes"},
     };
     for (const auto& c : cases) {
         const ParsedServerOptions parsed = Parse(c.args);
@@ -112,11 +116,11 @@ TEST(ServerOptionsTest, MistakesAreUsageErrorsThatSayWhatIsWrong) {
 
 TEST(ServerOptionsTest, UsageStartsWithTheUsageLineAndExplainsEachOption) {
     const std::string usage = ServerUsage();
-    EXPECT_EQ(usage.rfind("usage: ludara-server [--http HOST:PORT] [--decks DIR] [--game HOST:PORT] [--max-sessions N] [--log FILE] [--data DIR]", 0), 0u)
+    EXPECT_EQ(usage.rfind("usage: ludara-server [--http HOST:PORT] [--decks DIR] [--game HOST:PORT] [--max-sessions N] [--log FILE] [--log-max-bytes N] [--data DIR]", 0), 0u)
         << usage;
     EXPECT_NE(usage.find("\n       ludara-server account add NICK EMAIL"), std::string::npos);
     for (const char* line : {"\n  --http HOST:PORT ", "\n  --decks DIR ", "\n  --game HOST:PORT ", "\n  --max-sessions N ",
-                             "\n  --log FILE ", "\n  --data DIR ",
+                             "\n  --log FILE ", "\n  --log-max-bytes N ", "\n  --data DIR ",
                              "\n  --public-url URL ", "\n  --public-game HOST:PORT ", "\n  --smtp URL ", "\n  --help "}) {
         EXPECT_NE(usage.find(line), std::string::npos) << line;
     }

@@ -108,9 +108,7 @@ TEST_F(AvatarStorageTest, RefusesWhatIsNotAPictureOfTheFolder) {
         const ServerTest::RawResponse response = Send(port, "GET", c.target);
         EXPECT_EQ(response.status, 404);
         EXPECT_EQ(response.body.find("outside"), std::string::npos);
-        // The warning names the target below the route.
-        const std::string below = std::string(c.target).substr(std::string("/avatar").size());
-        EXPECT_EQ(log_.Saw("[AvatarStorage] refused " + below), c.warned);
+        EXPECT_EQ(log_.Saw(std::string("GET ") + c.target + " 404 10 ([AvatarStorage] refused: "), c.warned);
     }
 }
 

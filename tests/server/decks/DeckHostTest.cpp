@@ -91,8 +91,25 @@ TEST_F(DeckHostTest, TargetsLeavingTheFolderAreRefusedAndLogged) {
         const ServerTest::RawResponse response = Send(Port(), "GET", target);
         EXPECT_EQ(response.status, 404) << target;
         EXPECT_EQ(response.body.find("secret"), std::string::npos) << target;
-        EXPECT_TRUE(log_.Saw(std::string("refused ") + target)) << target;
-        EXPECT_TRUE(log_.Saw(std::string("GET ") + target + " 404")) << target;
+        // Once, in the request's own line.
+        EXPECT_EQ(log_.LinesWith(target), 1u) << target;
+        EXPECT_TRUE(log_.Saw(std::string("GET ") + target + " 404 10 ([DeckHost] refused: ")) << target;
+    }
+}
+
+TEST_F(DeckHostTest, RangesAreNotServedTheWholeFileIs) {
+    // Any number of ranges, overlapping or not, satisfiable or not: one copy of the file, 200.
+    const std::string deck(32 * 1024, 'd');
+    scratch_.Write("root/decks/20", deck);
+    std::string many = "bytes=0-";
+    for (int i = 1; i < 1300; ++i) many += ",0-";
+    for (const std::string& range : {many, std::string("bytes=0-10"), std::string("bytes=0-1,5-9,100-200"),
+                                     std::string("bytes=999999-")}) {
+        const ServerTest::RawResponse response = ServerTest::SendRaw(
+            Port(), "GET /decks/20 HTTP/1.1\r\nHost: a\r\nRange: " + range + "\r\nConnection: close\r\n\r\n");
+        EXPECT_EQ(response.status, 200) << range.substr(0, 30);
+        EXPECT_EQ(response.body.size(), deck.size()) << range.substr(0, 30);
+        EXPECT_EQ(response.headers.count("content-range"), 0u);
     }
 }
 

@@ -1,14 +1,22 @@
 // The HTTP service on real loopback ports: binding, stopping, routing, the method filter, the
-// log and the limits that protect it from slow, idle, oversized and too many clients.
+// log and the limits that protect it from slow, silent, idle, oversized, header-bombing and too
+// many clients; pipelining, half-closed clients and the listen backlog.
+#include <dirent.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "server/http/HttpService.h"
+#include "server/http/LogSafeText.h"
 #include "server/support/LogCapture.h"
 #include "server/support/RawHttp.h"
 
@@ -214,6 +222,171 @@ TEST_F(HttpServiceTest, BeyondTheConnectionCapNewConnectionsAreClosed) {
     held.clear();
     ASSERT_TRUE(ServerTest::WaitFor([&] { return http_->OpenConnections() == 0; }));
     EXPECT_EQ(Send(Port(), "GET", "/hello").status, 200);
+}
+
+std::string HeadWithFields(std::size_t fields) {
+    std::string head = "GET /hello HTTP/1.1\r\nHost: a\r\n";
+    for (std::size_t i = 2; i < fields; ++i) head += "a:b\r\n";
+    return head + "Connection: close\r\n\r\n";
+}
+
+TEST_F(HttpServiceTest, SlowAndSilentConnectionsDoNotHoldOtherClients) {
+    Start();  // the real limits: 10 s for a head
+    // More than any pool of threads: silent sockets and heads sent a line at a time.
+    std::vector<std::unique_ptr<ServerTest::RawConnection>> held;
+    for (int i = 0; i < 140; ++i) held.push_back(std::make_unique<ServerTest::RawConnection>(Port()));
+    for (int i = 0; i < 14; ++i) {
+        held.push_back(std::make_unique<ServerTest::RawConnection>(Port()));
+        held.back()->Send("GET /hello HTTP/1.1\r\n");
+    }
+    ASSERT_TRUE(ServerTest::WaitFor([&] { return http_->OpenConnections() == held.size(); }));
+    for (std::size_t i = 140; i < held.size(); ++i) held[i]->Send("X-Slow: 1\r\n");
+
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Send(Port(), "GET", "/hello").status, 200);
+    // Still held open while the others were answered (the last of which may not be gone yet).
+    EXPECT_GE(http_->OpenConnections(), held.size());
+}
+
+TEST_F(HttpServiceTest, ASilentNewConnectionIsClosedAtTheHeadLimitNotTheIdleOne) {
+    HttpLimits limits = ShortLimits();
+    limits.idleTime = std::chrono::minutes(10);  // beyond the raw connection's 30 s guard
+    Start(limits);
+    ServerTest::RawConnection silent(Port());
+    EXPECT_EQ(silent.WaitUntilClosed(), "");
+    // A kept-alive connection still gets its longer idle time: it is open after the head limit.
+    ServerTest::RawConnection kept(Port());
+    kept.Send("GET /hello HTTP/1.1\r\nHost: a\r\n\r\n");
+    EXPECT_EQ(kept.ReceiveResponse().status, 200);
+    std::this_thread::sleep_for(3 * limits.headTime);
+    kept.Send(ServerTest::RequestText("GET", "/hello"));
+    EXPECT_EQ(kept.ReceiveResponse().status, 200);
+}
+
+TEST_F(HttpServiceTest, HeadsPastTheFieldCountAreRefusedWith431AndClosed) {
+    Start();
+    const struct {
+        std::size_t fields;
+        int status;
+    } cases[] = {{100, 200}, {101, 431}, {2000, 431}};
+    for (const auto& c : cases) {
+        const ServerTest::RawResponse response = SendRaw(Port(), HeadWithFields(c.fields));
+        EXPECT_EQ(response.status, c.status) << c.fields;
+        // Closed after the refusal: nothing more arrived and SendRaw saw the end.
+        EXPECT_TRUE(response.trailing.empty());
+    }
+    EXPECT_EQ(log_.LinesWith("431: too many header fields"), 2u);
+}
+
+TEST_F(HttpServiceTest, AHeaderBombIsCutOffAtTheHeadLimit) {
+    Start();
+    // 3,000,000 "a:b" fields, 15 MB: the server answers 431 after its 16 KiB and stops reading.
+    std::string bomb = "GET /hello HTTP/1.1\r\nHost: a\r\n";
+    bomb.reserve(bomb.size() + 3'000'000 * 5);
+    for (int i = 0; i < 3'000'000; ++i) bomb += "a:b\r\n";
+    ServerTest::RawConnection connection(Port());
+    std::thread sender([&] {
+        try {
+            connection.Send(bomb);
+        } catch (const std::runtime_error&) {
+            // The server closes long before the last byte: the rest cannot be sent.
+        }
+    });
+    const ServerTest::RawResponse response = connection.ReceiveResponse();
+    sender.join();
+    EXPECT_EQ(response.status, 431);
+    EXPECT_TRUE(ServerTest::WaitFor([&] { return http_->OpenConnections() == 0; }));
+    EXPECT_EQ(Send(Port(), "GET", "/hello").status, 200);
+}
+
+TEST_F(HttpServiceTest, HugeTargetsAreLoggedCutShortInOneLine) {
+    Start();
+    const std::string target = "/files/" + std::string(8 * 1024, 'b') + "?c=segredo";
+    ServerTest::RawConnection connection(Port());
+    for (int i = 0; i < 8; ++i) {
+        connection.Send("GET " + target + " HTTP/1.1\r\nHost: a\r\n\r\n");
+        EXPECT_EQ(connection.ReceiveResponse().status, 200);
+    }
+    http_->Stop();
+    EXPECT_EQ(log_.LinesWith("bbbb"), 8u);
+    const std::string shown = "/files/" + std::string(kMaxLoggedTarget - 7, 'b');
+    EXPECT_EQ(log_.LinesWith("GET " + shown + "...(" + std::to_string(target.size()) + " bytes) 200 "), 8u);
+    for (const std::string& line : log_.Lines()) EXPECT_LT(line.size(), 300u) << line.substr(0, 300);
+}
+
+TEST_F(HttpServiceTest, RefusalsAreLoggedOncePerRequestAndLimitedPerPeer) {
+    HttpLimits limits;
+    limits.refusalLinesPerPeer = 5;
+    Start(limits);
+    ServerTest::RawConnection connection(Port());
+    for (int i = 0; i < 30; ++i) {
+        connection.Send("GET /missing" + std::to_string(i) + " HTTP/1.1\r\nHost: a\r\n\r\n");
+        EXPECT_EQ(connection.ReceiveResponse().status, 404);
+    }
+    EXPECT_EQ(Send(Port(), "GET", "/hello").status, 200);
+    http_->Stop();
+    // Within one window (a minute): the first five refusals only; answered requests always.
+    EXPECT_EQ(log_.LinesWith(" 404 "), 5u);
+    EXPECT_EQ(log_.LinesWith("/missing0 404"), 1u);
+    EXPECT_TRUE(log_.Saw("127.0.0.1 GET /hello 200 "));
+}
+
+TEST_F(HttpServiceTest, PipelinedRequestsAreAnsweredInOrder) {
+    Start();
+    ServerTest::RawConnection connection(Port());
+    std::string burst;
+    for (const char* name : {"a", "b", "c", "d"}) burst += "GET /files/" + std::string(name) + " HTTP/1.1\r\nHost: a\r\n\r\n";
+    burst += ServerTest::RequestText("GET", "/files/e");
+    connection.Send(burst);
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        EXPECT_EQ(connection.ReceiveResponse().body, "prefix /files/" + std::string(name));
+    }
+}
+
+TEST_F(HttpServiceTest, AClientThatHalfClosesAfterSendingGetsItsAnswers) {
+    Start();
+    for (const std::string& request :
+         {std::string("GET /hello HTTP/1.1\r\nHost: a\r\n\r\n"),
+          std::string("POST /echo HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\n\r\nnovas")}) {
+        ServerTest::RawConnection connection(Port());
+        connection.Send(request + request);
+        connection.CloseSending();
+        EXPECT_EQ(connection.ReceiveResponse().status, 200) << request;
+        EXPECT_EQ(connection.ReceiveResponse().status, 200) << request;
+        EXPECT_EQ(connection.WaitUntilClosed(), "");
+    }
+}
+
+// The backlog the system holds for this process's socket listening on the port (tcp_info of a
+// listening socket carries it), or -1 when there is none.
+int ListenBacklog(std::uint16_t port) {
+    DIR* folder = opendir("/proc/self/fd");
+    if (folder == nullptr) return -1;
+    int backlog = -1;
+    while (const dirent* entry = readdir(folder)) {
+        const int fd = std::atoi(entry->d_name);
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        int listening = 0;
+        socklen_t flagLength = sizeof listening;
+        if (fd <= 2 || getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+            address.sin_family != AF_INET || ntohs(address.sin_port) != port ||
+            getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &flagLength) != 0 || listening == 0) {
+            continue;
+        }
+        tcp_info info{};
+        socklen_t infoLength = sizeof info;
+        if (getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &infoLength) == 0) backlog = static_cast<int>(info.tcpi_sacked);
+    }
+    closedir(folder);
+    return backlog;
+}
+
+TEST_F(HttpServiceTest, TheListenBacklogIsTheSystemsMaximum) {
+    Start();
+    int most = 0;
+    std::ifstream("/proc/sys/net/core/somaxconn") >> most;
+    ASSERT_GT(most, 0);
+    EXPECT_EQ(ListenBacklog(Port()), most);
 }
 
 } // namespace

@@ -20,10 +20,12 @@ std::vector<std::string> LogCapture::Lines() const {
     return lines_;
 }
 
-bool LogCapture::Saw(const std::string& text) const {
+bool LogCapture::Saw(const std::string& text) const { return LinesWith(text) > 0; }
+
+std::size_t LogCapture::LinesWith(const std::string& text) const {
     const std::vector<std::string> lines = Lines();
-    return std::any_of(lines.begin(), lines.end(),
-                       [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+    return static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [&text](const std::string& line) { return line.find(text) != std::string::npos; }));
 }
 
 } // namespace ServerTest

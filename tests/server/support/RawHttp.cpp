@@ -108,6 +108,8 @@ void RawConnection::Send(const std::string& bytes) const {
     }
 }
 
+void RawConnection::CloseSending() const { ::shutdown(socket_, SHUT_WR); }
+
 bool RawConnection::ReceiveMore() {
     char buffer[16 * 1024];
     const ssize_t count = ::recv(socket_, buffer, sizeof buffer, 0);

@@ -34,6 +34,8 @@ public:
     RawConnection& operator=(const RawConnection&) = delete;
 
     void Send(const std::string& bytes) const;
+    // Half-closes: the server sees the end of the request stream, the answers can still arrive.
+    void CloseSending() const;
     // Reads one whole response (its body as long as its Content-Length says).
     RawResponse ReceiveResponse();
     // Reads one response head only (an interim answer such as 100 Continue).
