@@ -53,7 +53,7 @@ void BuildPlayerCard(Engine::View& root, Header& header) {
     avatarRing.color = Palette::kOrange;
     Engine::View& avatar = Ui::RoundedButton(avatarRing, "OnClickProfile", {0, 0}, {136, 136}, Palette::kWell, 68, header,
                                              [&header] { header.OnClickProfile(); });
-    Engine::View& picture = Engine::Place(avatar, "imageAvatar", {0, 0}, {120, 120});
+    Engine::View& picture = Engine::Place(avatar, "imageAvatar", {0, 0}, {96, 96});
     header.imageAvatar = &picture.AddComponent<Engine::Image>();
     picture.color = Palette::kWhite;
 
@@ -173,7 +173,7 @@ void MainMenuTemplates::BuildHome(Engine::View& root) {
     Ui::Label(tab, "Title", {-420, 0}, {260, 60}, "TORNEIO", {.fontSize = 40, .bold = true, .wrap = false, .color = Palette::kOrange});
     screen.textTournament = &Ui::Label(tab, "textTournament", {130, 0}, {820, 100}, "", {.fontSize = 30, .bold = true});
 
-    screen.banPanelPosYShow = -385;
+    screen.banPanelPosYShow = -375;
     screen.banPanelPosYHide = -620;
     Engine::View& ban = Engine::Place(body, "banPanel", {0, static_cast<float>(screen.banPanelPosYHide)}, {1160, 110});
     Ui::AddRounded(ban, Palette::kCream, 30);
