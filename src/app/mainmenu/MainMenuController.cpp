@@ -43,8 +43,7 @@ void MainMenuController::ChangeScreen(std::string_view screenName) {
 }
 
 void MainMenuController::ShowPopupMessageRoomEnterError() {
-    Engine::View* popup = PopupManager::instance().OpenPopup(PopupMessage::kName);
-    PopupMessage* message = popup != nullptr ? popup->GetComponent<PopupMessage>() : nullptr;
+    PopupMessage* message = PopupMessage::Open();
     if (message == nullptr) return;
     message->Configure(kRoomEnterErrorTitle, kRoomEnterErrorText, [] { PopupManager::instance().ClosePopup(false); });
 }

@@ -18,8 +18,7 @@ namespace Tavo::Ludara::ClanInvitation {
 namespace {
 
 void ShowError(int code) {
-    Engine::View* popup = PopupManager::instance().OpenPopup(PopupMessage::kName);
-    PopupMessage* message = popup != nullptr ? popup->GetComponent<PopupMessage>() : nullptr;
+    PopupMessage* message = PopupMessage::Open();
     if (message == nullptr) return;
     message->Configure(ClanErrors::kTitle, ClanErrors::Text(code), [] { PopupManager::instance().ClosePopup(false); });
 }
@@ -37,16 +36,6 @@ void Finish(int code, const std::function<void()>& onSuccess) {
     PopupManager::instance().ClosePopup(false);
     if (code != 0) ShowError(code);
     else if (onSuccess) onSuccess();
-}
-
-} // namespace
-
-void Ask(const UsuarioCla& invitation) {
-    Engine::View* popup = PopupManager::instance().OpenPopup(PopupMessage::kName);
-    PopupMessage* message = popup != nullptr ? popup->GetComponent<PopupMessage>() : nullptr;
-    if (message == nullptr) return;
-    message->Configure(ScreenMainMenu::kInvitationTitle, ScreenMainMenu::InvitationText(invitation.Nome),
-                       [invitation] { Accept(invitation); }, [invitation] { Decline(invitation); });
 }
 
 void Accept(const UsuarioCla& invitation) {
@@ -77,6 +66,15 @@ void Decline(const UsuarioCla& invitation) {
         Platform::Log::Info("KickClanMember: " + text.value_or(""));
         Finish(CodeOf(text), nullptr);
     });
+}
+
+} // namespace
+
+void Ask(const UsuarioCla& invitation) {
+    PopupMessage* message = PopupMessage::Open();
+    if (message == nullptr) return;
+    message->Configure(ScreenMainMenu::kInvitationTitle, ScreenMainMenu::InvitationText(invitation.Nome),
+                       [invitation] { Accept(invitation); }, [invitation] { Decline(invitation); });
 }
 
 } // namespace Tavo::Ludara::ClanInvitation

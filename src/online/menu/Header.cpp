@@ -119,7 +119,8 @@ void Header::OnUpdateCoins() {
 
 void Header::OnClickProfile() {
     Kelto::Audio::Play("Click");
-    Platform::Log::Info("[Header] the profile popup is not built yet");
+    // The own profile popup comes with the profile screens; until then the entry only says so.
+    Platform::Log::Info("[MainMenu] the profile popup for " + std::to_string(Globals::playerIdRavaVizar) + " is not built yet");
 }
 
 void Header::OnClickFriends() {
@@ -127,10 +128,7 @@ void Header::OnClickFriends() {
     Engine::Runtime& runtime = view().runtime();
     Engine::View* canvas = runtime.FindWithTag("CanvasMain");
     if (canvas == nullptr) return;
-    if (!runtime.templates().Has(kFriendsPanel)) {
-        Platform::Log::Info(std::string("[Header] ") + kFriendsPanel + " is not built yet");
-        return;
-    }
+    if (!TemplateIsBuilt(kFriendsPanel)) return;
     if (Engine::View* panel = runtime.templates().Create(kFriendsPanel, canvas)) panel->SetAsLastSibling();
     SetActive(alertFriends, false);
 }
@@ -158,10 +156,7 @@ void Header::OnClickSeeClan() { OpenClanScreen(); }
 void Header::OpenClanScreen() {
     Engine::Runtime& runtime = view().runtime();
     if (runtime.Find(kClanScreen) != nullptr) return;
-    if (!runtime.templates().Has(kClanScreen)) {
-        Platform::Log::Info(std::string("[Header] ") + kClanScreen + " is not built yet");
-        return;
-    }
+    if (!TemplateIsBuilt(kClanScreen)) return;
     runtime.templates().Create(kClanScreen, view().parent());
     view().SetAsLastSibling();
 }

@@ -8,12 +8,14 @@
 
 namespace Tavo::Ludara {
 
+bool TemplateIsBuilt(std::string_view templateName) {
+    if (Engine::Runtime::Current().templates().Has(templateName)) return true;
+    Platform::Log::Info("[MainMenu] " + std::string(templateName) + " is not built yet");
+    return false;
+}
+
 void OpenPopupIfBuilt(std::string_view popupName) {
-    if (!Engine::Runtime::Current().templates().Has(popupName)) {
-        Platform::Log::Info("[MainMenu] " + std::string(popupName) + " is not built yet");
-        return;
-    }
-    PopupManager::instance().OpenPopup(popupName);
+    if (TemplateIsBuilt(popupName)) PopupManager::instance().OpenPopup(popupName);
 }
 
 } // namespace Tavo::Ludara

@@ -1,7 +1,6 @@
 #include "online/menu/ScreenMainMenu.h"
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 
 #include "app/analytics/AnalyticsManager.h"
