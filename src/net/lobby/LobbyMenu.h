@@ -1,0 +1,27 @@
+#pragma once
+// What the lobby needs of the main menu while its scene is loaded: showing a screen by name and
+// the refusal popup for too little energy. The main menu's controller registers itself here
+// (Register in its Awake, Unregister when destroyed), so the network layer never includes it.
+
+#include <string>
+
+namespace Tavo {
+
+class LobbyMenu {
+public:
+    virtual ~LobbyMenu() = default;
+    virtual void ChangeScreen(const std::string& screenName) = 0;
+    virtual void ShowPopupMessageRoomEnterError() = 0;
+
+    // The controller of the loaded "MainMenu" scene, or null.
+    static LobbyMenu* Loaded() { return loaded_; }
+    static void Register(LobbyMenu& menu) { loaded_ = &menu; }
+    static void Unregister(const LobbyMenu& menu) {
+        if (loaded_ == &menu) loaded_ = nullptr;
+    }
+
+private:
+    static inline LobbyMenu* loaded_ = nullptr;
+};
+
+} // namespace Tavo
