@@ -10,7 +10,7 @@
 #include "account/login/LoginScene.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/globals/LaunchAddress.h"
-#include "app/mainmenu/MainMenuScene.h"
+#include "online/menu/MainMenuScene.h"
 #include "app/scenes/SceneNames.h"
 #include "engine/automation/AutomatedRun.h"
 #include "engine/automation/AutomationServer.h"
