@@ -1,6 +1,7 @@
 #include "net/lobby/TavoSFS.h"
 
 #include "app/globals/Globals.h"
+#include "app/mainmenu/MainMenuController.h"
 #include "app/popups/PopupManager.h"
 #include "app/popups/PopupMessage.h"
 #include "app/scenes/SceneManager.h"
@@ -8,7 +9,6 @@
 #include "engine/math/Color.h"
 #include "net/lobby/EnergyBalance.h"
 #include "net/lobby/FriendsSFS.h"
-#include "net/lobby/LobbyMenu.h"
 #include "net/session/SFS.h"
 #include "platform/core/Log.h"
 
@@ -16,8 +16,12 @@ namespace Tavo {
 namespace {
 
 using Ludara::Globals;
+using Ludara::MainMenuController;
 using Ludara::PopupManager;
 using Ludara::PopupMessage;
+
+// The controller of the loaded "MainMenu" scene, or null.
+MainMenuController* Menu() { return MainMenuController::Instance.Get(); }
 
 Ludara::WaitingOverlay& Overlay() { return Ludara::WaitingOverlay::Shared(); }
 
@@ -135,7 +139,7 @@ void TavoSFS::LoginToZone() {
 
 void TavoSFS::OnLogin() {
     Overlay().HideWaitingAnim();
-    if (LobbyMenu* menu = LobbyMenu::Loaded()) menu->ChangeScreen("ScreenMainMenu");
+    if (MainMenuController* menu = Menu()) menu->ChangeScreen(MainMenuController::kHomeScreen);
     TellFriendsInRoom(false);
 }
 
@@ -143,7 +147,7 @@ void TavoSFS::OnRoomJoin(const Wire::Object& data) {
     Overlay().HideWaitingAnim();
     if (joinPrivateTimeout_) StopRoutine(joinPrivateTimeout_);
     joinPrivateTimeout_ = {};
-    LobbyMenu* menu = LobbyMenu::Loaded();
+    MainMenuController* menu = Menu();
     if (menu == nullptr) return;
     const auto room = data.GetObject("room");
     const std::string name = room ? room->GetString("name").value_or("") : std::string();
@@ -167,8 +171,8 @@ void TavoSFS::OnUserExitRoom(const Wire::Object& data) {
     }
     TellFriendsInRoom(false);
     Overlay().HideWaitingAnim();
-    if (LobbyMenu* menu = LobbyMenu::Loaded()) {
-        menu->ChangeScreen("ScreenMainMenu");
+    if (MainMenuController* menu = Menu()) {
+        menu->ChangeScreen(MainMenuController::kHomeScreen);
     } else {
         SceneManager::instance().ChangeScene("MainMenu", true);
     }
@@ -205,7 +209,7 @@ void TavoSFS::OnExtensionResponse(const std::string& cmd, const Wire::Object& ob
         ReportCantReconnect();
     } else if (cmd == "errorJoinRoom") {
         Overlay().HideWaitingAnim();
-        if (LobbyMenu* menu = LobbyMenu::Loaded()) menu->ShowPopupMessageRoomEnterError();
+        if (MainMenuController* menu = Menu()) menu->ShowPopupMessageRoomEnterError();
     } else {
         SFSManager::OnExtensionResponse(cmd, obj);
     }

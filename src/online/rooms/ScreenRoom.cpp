@@ -5,8 +5,8 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/analytics/LudaraAnalyticsManager.h"
 #include "app/audio/Audio.h"
+#include "app/mainmenu/MainMenuController.h"
 #include "engine/core/Time.h"
-#include "net/lobby/LobbyMenu.h"
 #include "net/lobby/TavoSFS.h"
 
 namespace Tavo::Ludara {
@@ -37,7 +37,7 @@ void ScreenRoom::UpdateCountDown(int countdown) {
 void ScreenRoom::OnClickQuit() {
     Kelto::Audio::Play("Click");
     AnalyticsManager::Instance().SendDesignEvent("Desistir:Ranqueado");
-    LobbyMenu::banTimer = static_cast<float>(Engine::Time::time());
+    MainMenuController::banTimer = static_cast<float>(Engine::Time::time());
     if (TavoSFS* lobby = TavoSFS::Current()) lobby->ExitRoomRequest();
 }
 

@@ -2,13 +2,15 @@
 // The lobby's handlers logged in as "ana" to the project's server, whose zone commands stand in
 // for the lobby's: they record the lobby commands, join the named room (made on first use, with
 // the room variable "owner"), leave a room, set the sender's own variables and say a command back.
-// The main menu is a recorder of the screens it was asked for. Frames run on simulated time.
+// The main menu is its real controller, connecting the sessions when it starts, on screens that
+// record their names as they are made (the rooms' own templates, where a test registers them). Frames run on simulated time.
 
 #include <functional>
 #include <mutex>
 #include <thread>
 
 #include "app/globals/Globals.h"
+#include "app/mainmenu/MainMenuController.h"
 #include "app/popups/PopupTemplates.h"
 #include "app/records/Version.h"
 #include "app/version/VersionController.h"
@@ -17,7 +19,6 @@
 #include "engine/EngineFixture.h"
 #include "net/client/GameClient.h"
 #include "net/lobby/FriendsSFS.h"
-#include "net/lobby/LobbyMenu.h"
 #include "net/lobby/LudaraSFS.h"
 #include "net/session/SFS.h"
 #include "net/wire/Value.h"
@@ -36,15 +37,6 @@ using Tavo::Ludara::WaitingOverlay;
 using Tavo::Ludara::Server::ExtensionRequest;
 using Tavo::Ludara::Server::Zone;
 using Tavo::Wire::Object;
-
-// The main menu as the lobby sees it: the screens it was asked for and the refusals shown.
-class MenuRecorder : public Tavo::LobbyMenu {
-public:
-    std::vector<std::string> screens;
-    int refusals = 0;
-    void ChangeScreen(const std::string& screenName) override { screens.push_back(screenName); }
-    void ShowPopupMessageRoomEnterError() override { ++refusals; }
-};
 
 // What the server's stand-in commands were sent, read from the test's thread.
 class Received {
@@ -109,10 +101,12 @@ public:
     Received received;
     NetTest::TestGameServer server{{}, LobbyStandIns(received)};
     ServerTest::LogCapture log;
-    MenuRecorder menu;
+    // The screens the main menu made, in order.
+    std::vector<std::string> screens;
     std::vector<std::unique_ptr<Tavo::Net::GameClient>> guests;
 
-    LobbyTest() {
+    // Recording screens stand in for the waiting rooms unless `roomScreens` is false.
+    explicit LobbyTest(bool roomScreens = true) {
         Platform::AssetFolder::Set(LUDARA_SOURCE_DIR "/assets");
         Tavo::Ludara::WaitingOverlayTemplate::Register(runtime.templates());
         Tavo::Ludara::PopupTemplates::Register(runtime.templates());
@@ -129,11 +123,21 @@ public:
         Globals::playerToken = NetTest::kPassword;
         Globals::gameQuickplayCost = 1;
         Globals::hasTakenCoinsFalsely = false;
-        Tavo::LobbyMenu::Register(menu);
+        for (const char* name : {"ScreenMainMenu", "ScreenRoom", "ScreenRoomFriends"}) {
+            if (!roomScreens && name != std::string("ScreenMainMenu")) continue;
+            runtime.templates().Register(name, [this, name](Engine::View&) { screens.emplace_back(name); });
+        }
+        Tavo::Ludara::MainMenuController::sessions = {.exists = [] { return static_cast<bool>(SFS::Ludara); },
+                                                      .connect = [] { SFS::CreateAndConnect(); },
+                                                      .disconnect = [] { SFS::Disconnect(); }};
+        Tavo::Ludara::MainMenuController::banTimer = 0;
+        Engine::View& menuView = MakeView("CanvasMainMenu");
+        MakeView("Screens", &menuView).tag = Tavo::Ludara::MainMenuController::kScreensTag;
+        menuView.AddComponent<Tavo::Ludara::MainMenuController>();
     }
     ~LobbyTest() override {
         guests.clear();
-        Tavo::LobbyMenu::Unregister(menu);
+        Tavo::Ludara::MainMenuController::sessions = {};
         SFS::Ludara = nullptr;
         SFS::Friends = nullptr;
     }
@@ -148,12 +152,13 @@ public:
         return true;
     }
 
+    static Tavo::Ludara::MainMenuController* Menu() { return Tavo::Ludara::MainMenuController::Instance.Get(); }
     static TavoSFS& Lobby() { return *TavoSFS::Current(); }
     static Tavo::FriendsSFS& Friends() { return static_cast<Tavo::FriendsSFS&>(*SFS::Friends.Get()); }
     static bool OverlayShown() { return WaitingOverlay::Shared().IsShown(); }
 
+    // The main menu's start connects both zones; the lobby then logs in.
     void LogIn() {
-        SFS::CreateAndConnect();
         ASSERT_TRUE(FramesUntil([] {
             const TavoSFS* lobby = TavoSFS::Current();
             return lobby != nullptr && lobby->sfs && lobby->sfs->MySelf() != nullptr;

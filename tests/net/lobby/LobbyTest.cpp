@@ -3,6 +3,7 @@
 // the relayed countdown and chat, the energy rule, the reconnect offer and the private-room
 // time-out.
 
+#include "app/popups/PopupManager.h"
 #include "app/popups/PopupMessage.h"
 #include "app/scenes/SceneManager.h"
 #include "engine/math/Color.h"
@@ -16,7 +17,7 @@ using Tavo::Ludara::PopupMessage;
 
 TEST_F(LobbyTest, TheZoneLoginUsesTheTokenAndShowsTheHomeScreen) {
     LogIn();
-    EXPECT_EQ(menu.screens, std::vector<std::string>{"ScreenMainMenu"});
+    EXPECT_EQ(screens, std::vector<std::string>{"ScreenMainMenu"});
     EXPECT_FALSE(OverlayShown());
     EXPECT_EQ(server.UsersIn("Ludara"), 1u);
     EXPECT_TRUE(FramesUntil([this] { return server.UsersIn("LudaraFriends") == 1; }))
@@ -36,8 +37,8 @@ TEST_F(LobbyTest, JoiningARoomShowsItsWaitingScreenAndLeavingItComesHome) {
     EXPECT_TRUE(OverlayShown());
     ASSERT_TRUE(ServerGot("playRanked"));
     JoinRoom("R_3");
-    ASSERT_TRUE(FramesUntil([this] { return menu.screens.size() == 2; }));
-    EXPECT_EQ(menu.screens.back(), "ScreenRoom");
+    ASSERT_TRUE(FramesUntil([this] { return screens.size() == 2; }));
+    EXPECT_EQ(screens.back(), "ScreenRoom");
     EXPECT_FALSE(OverlayShown());
     EXPECT_EQ(lists, std::vector<std::size_t>{1});
     EXPECT_EQ(Lobby().UserList().at(0).name, "ana");
@@ -48,15 +49,15 @@ TEST_F(LobbyTest, JoiningARoomShowsItsWaitingScreenAndLeavingItComesHome) {
     EXPECT_TRUE(OverlayShown());
     ASSERT_TRUE(ServerGot("exitRoom"));
     Ask("leaveRoom", Object{{"id", roomId}});
-    ASSERT_TRUE(FramesUntil([this] { return menu.screens.size() == 3; }));
-    EXPECT_EQ(menu.screens.back(), "ScreenMainMenu");
+    ASSERT_TRUE(FramesUntil([this] { return screens.size() == 3; }));
+    EXPECT_EQ(screens.back(), "ScreenMainMenu");
     EXPECT_FALSE(OverlayShown());
     EXPECT_FALSE(Friends().isInGameTemp);
     EXPECT_EQ(avatarLayer.color, Engine::Color::White()) << "the room's tint is undone";
 
     JoinRoom("P_4");
-    ASSERT_TRUE(FramesUntil([this] { return menu.screens.size() == 4; }));
-    EXPECT_EQ(menu.screens.back(), "ScreenRoomFriends");
+    ASSERT_TRUE(FramesUntil([this] { return screens.size() == 4; }));
+    EXPECT_EQ(screens.back(), "ScreenRoomFriends");
 }
 
 TEST_F(LobbyTest, ARoomOfNeitherKindIsLoggedAndChangesNoScreen) {
@@ -64,12 +65,14 @@ TEST_F(LobbyTest, ARoomOfNeitherKindIsLoggedAndChangesNoScreen) {
     JoinRoom("lobby");
     const std::string error = "!!! ERRO !!! TavoSFS - OnEventResponse: nome da sala não começa com R_ ou P_";
     ASSERT_TRUE(FramesUntil([&] { return Count(error) == 1; }));
-    EXPECT_EQ(menu.screens.size(), 1u);
+    EXPECT_EQ(screens.size(), 1u);
 }
 
 TEST_F(LobbyTest, WithoutTheMainMenuAJoinOnlyHidesTheOverlay) {
     LogIn();
-    Tavo::LobbyMenu::Unregister(menu);
+    Engine::Destroy(Menu()->view());
+    runner.RunFrames(1);
+    ASSERT_EQ(Menu(), nullptr);
     int lists = 0;
     Lobby().OnRoomUserListUpdate.Subscribe([&lists](const std::vector<Tavo::Wire::User>&) { ++lists; });
     Lobby().JoinPrivateRequest("P_9");
@@ -100,7 +103,7 @@ TEST_F(LobbyTest, APrivateJoinWithNoRoomEndsInTheErrorPopupAfterFiveSeconds) {
 TEST_F(LobbyTest, RequestsCarryTheirParametersAndOnlySomeShowTheOverlay) {
     LogIn();
     JoinRoom("P_5");
-    ASSERT_TRUE(FramesUntil([this] { return menu.screens.size() == 2; }));
+    ASSERT_TRUE(FramesUntil([this] { return screens.size() == 2; }));
     struct Step {
         std::function<void()> send;
         std::string cmd;
@@ -170,8 +173,11 @@ TEST_F(LobbyTest, TheServersRefusalsEndInTheirPopups) {
     LogIn();
     Lobby().PlayRankedRequest();
     ServerSays("errorJoinRoom");
-    ASSERT_TRUE(FramesUntil([this] { return menu.refusals == 1; }));
+    ASSERT_TRUE(FramesUntil([this] { return runtime.FindObjectOfType<PopupMessage>() != nullptr; }));
+    EXPECT_EQ(runtime.FindObjectOfType<PopupMessage>()->textTitle->text, "SALDO INSUFICIENTE");
     EXPECT_FALSE(OverlayShown());
+    Tavo::Ludara::PopupManager::instance().ClosePopup(true);
+    runner.RunFrames(2);
 
     WaitingOverlay::Shared().ShowWaitingAnim("");
     ServerSays("cantReconnect");
@@ -196,10 +202,9 @@ TEST_F(LobbyTest, TheReconnectOfferSendsTheAnswerForItsRoom) {
 
 TEST_F(LobbyTest, ALoginRefusalEndsBothSessionsAndOpensLogin) {
     Globals::playerToken = "stale";
-    SFS::CreateAndConnect();
     ASSERT_TRUE(FramesUntil([this] { return runtime.scenes().activeScene() == "Login"; }));
     EXPECT_FALSE(SFS::Ludara);
-    EXPECT_TRUE(menu.screens.empty());
+    EXPECT_TRUE(screens.empty());
 }
 
 } // namespace

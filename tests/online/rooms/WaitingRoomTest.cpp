@@ -5,7 +5,6 @@
 // whose stages fail one by one. The other players are client objects of their own.
 
 #include "app/analytics/AnalyticsManager.h"
-#include "engine/core/TemplateRegistry.h"
 #include "engine/core/Time.h"
 #include "match/records/LudaraColor.h"
 #include "online/rooms/ScreenRoom.h"
@@ -23,38 +22,17 @@ using Tavo::Ludara::ScreenRoomFriends;
 
 constexpr int kAna = 101;
 
-// The main menu's screen area: each screen asked for replaces the one before.
-class ScreenArea : public MenuRecorder {
-public:
-    explicit ScreenArea(Engine::View& area) : area_(area) {}
-    void ChangeScreen(const std::string& screenName) override {
-        MenuRecorder::ChangeScreen(screenName);
-        if (Engine::View* current = current_.Get()) Engine::Runtime::Current().Destroy(*current);
-        Engine::TemplateRegistry& templates = Engine::Runtime::Current().templates();
-        current_ = templates.Has(screenName) ? templates.Create(screenName, &area_) : nullptr;
-    }
-
-private:
-    Engine::View& area_;
-    Engine::Weak<Engine::View> current_;
-};
-
 Object Player(int tavoId, int colour, int patent) {
     return Object{{"idTavo", tavoId}, {"color", colour}, {"patente", patent}, {"avatar", "Photo03"}};
 }
 
 class WaitingRoomTest : public LobbyTest {
 public:
-    ScreenArea area{MakeView("Screens")};
-
-    WaitingRoomTest() {
+    WaitingRoomTest() : LobbyTest(false) {
         Tavo::Ludara::WaitingRoomTemplates::Register(runtime.templates());
-        Tavo::LobbyMenu::Register(area);
         Globals::playerIdRavaVizar = kAna;
         Globals::hasClickedPrivateGame = false;
-        Tavo::LobbyMenu::banTimer = 0;
     }
-    ~WaitingRoomTest() override { Tavo::LobbyMenu::Unregister(area); }
 
     // Logs in as ana with her variables and joins the room.
     void EnterAs(const Object& vars, const std::string& room, int owner = kAna) {
@@ -142,8 +120,8 @@ TEST_F(WaitingRoomTest, QuittingTheRankedRoomStartsTheBanAndLeaves) {
     EnterAs(Player(kAna, 0, 1), "R_3");
     runner.RunSeconds(2);
     Screen<ScreenRoom>().OnClickQuit();
-    EXPECT_NEAR(Tavo::LobbyMenu::banTimer, Engine::Time::time(), 0.05);
-    EXPECT_GT(Tavo::LobbyMenu::banTimer, 1.9f);
+    EXPECT_NEAR(Tavo::Ludara::MainMenuController::banTimer, Engine::Time::time(), 0.05);
+    EXPECT_GT(Tavo::Ludara::MainMenuController::banTimer, 1.9f);
     ASSERT_TRUE(ServerGot("exitRoom"));
     EXPECT_TRUE(Logged("Desistir:Ranqueado", 1));
 }
