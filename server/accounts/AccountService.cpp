@@ -225,6 +225,15 @@ std::optional<ZoneAccount> AccountService::CheckSessionToken(std::string_view to
                        account->avatar};
 }
 
+bool AccountService::CanPayMatch(std::int64_t accountId) {
+    const std::optional<AccountRecord> account = store_.FindById(accountId);
+    return account && account->coins >= GameEconomy::kMatchCost;
+}
+
+std::optional<std::int64_t> AccountService::PayMatch(std::int64_t accountId) {
+    return store_.DeductCoins(accountId, GameEconomy::kMatchCost);
+}
+
 CodeGrant AccountService::Grant(CodeKind kind, const std::string& code) const {
     return CodeGrant{kind, SecretDigest(code), clock_() + policy_.codeLifetime.count()};
 }

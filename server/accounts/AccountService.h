@@ -94,6 +94,11 @@ public:
     // The game zone's login check: the account of a valid, unexpired session token.
     std::optional<ZoneAccount> CheckSessionToken(std::string_view token);
 
+    // The match cost (GameEconomy): whether the account's balance covers it, and taking it; the
+    // new balance, or none (nothing taken) when it is short or the account unknown.
+    bool CanPayMatch(std::int64_t accountId);
+    std::optional<std::int64_t> PayMatch(std::int64_t accountId);
+
 private:
     SignUpResult Create(std::string_view nickname, std::string_view email, std::string_view password, bool active);
     void RenewActivation(const AccountRecord& account);

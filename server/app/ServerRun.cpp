@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "server/app/AccountStack.h"
+#include "server/app/AccountWallet.h"
 #include "server/app/SessionLogin.h"
 #include "server/app/StopSignals.h"
 #include "server/avatars/AvatarStorage.h"
@@ -15,6 +16,7 @@
 #include "server/decks/ServedFolder.h"
 #include "server/game/GameServer.h"
 #include "server/game/LudaraZones.h"
+#include "server/game/lobby/Lobby.h"
 #include "server/http/HttpService.h"
 #include "server/web/AnalyticsApi.h"
 #include "server/web/PublicAddress.h"
@@ -98,7 +100,12 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
     }
     GameServerOptions gameOptions;
     gameOptions.maxSessions = options.maxSessions;
-    GameServer game(LudaraZones(SessionTokenLogin(accounts->Accounts())), gameOptions);
+    // Declared before the game server, which must stop before they go.
+    AccountWallet wallet(accounts->Accounts());
+    SteadyLobbyTimer lobbyTimer;
+    Lobby lobby(LobbyOptions{}, wallet, lobbyTimer);
+    GameServer game(LudaraZones(SessionTokenLogin(accounts->Accounts()), [&lobby](ZoneConfig& zone) { lobby.Equip(zone); }),
+                    gameOptions);
     if (!game.Bind(options.game.host, options.game.port, error)) {
         err << "ludara-server: " << error << '\n';
         return 1;

@@ -2,10 +2,11 @@
 
 namespace Tavo::Ludara::Server {
 
-std::vector<ZoneConfig> LudaraZones(const LoginHook& login) {
+std::vector<ZoneConfig> LudaraZones(const LoginHook& login, const ZoneEquipment& equipGameZone) {
     std::vector<ZoneConfig> zones;
-    zones.push_back(ZoneConfig{kGameZoneName, login, {"avatar"}, {}});
-    zones.push_back(ZoneConfig{kFriendsZoneName, login, {}, {}});
+    zones.push_back(ZoneConfig{kGameZoneName, login, {"avatar"}, {}, {}, {}});
+    if (equipGameZone) equipGameZone(zones.back());
+    zones.push_back(ZoneConfig{kFriendsZoneName, login, {}, {}, {}, {}});
     return zones;
 }
 

@@ -55,6 +55,7 @@ void Zone::Login(const std::shared_ptr<GameSession>& session, const LoginFrame& 
     userByName_[accepted.name] = id;
     userBySession_[session.get()] = id;
     SendTo(id, ServerMessages::LoginOk(name(), user.user));
+    if (config_.userEntered) config_.userEntered(*this, id);
 }
 
 void Zone::RunExtension(UserState& user, const ExtFrame& request) {
@@ -111,6 +112,7 @@ void Zone::CloseAll() {
 void Zone::RemoveUser(int userId) {
     const auto found = users_.find(userId);
     if (found == users_.end()) return;
+    if (config_.userLeaving) config_.userLeaving(*this, userId);
     for (const int roomId : std::vector<int>(found->second.rooms)) LeaveRoom(userId, roomId);
     userByName_.erase(found->second.user.name);
     userBySession_.erase(found->second.session.get());
@@ -152,6 +154,13 @@ bool Zone::LeaveRoom(int userId, int roomId) {
     std::erase(user->second.rooms, roomId);
     BroadcastCount(roomId, room->second);
     return true;
+}
+
+void Zone::RemoveRoom(int roomId) {
+    const auto room = rooms_.find(roomId);
+    if (room == rooms_.end()) return;
+    for (const int userId : std::vector<int>(room->second.users)) LeaveRoom(userId, roomId);
+    rooms_.erase(roomId);
 }
 
 void Zone::SetRoomVariables(int roomId, const Wire::Object& changes) {

@@ -42,6 +42,8 @@ public:
     // False when the user or the room does not exist; joining a room twice is a no-op.
     bool JoinRoom(int userId, int roomId);
     bool LeaveRoom(int userId, int roomId);
+    // Its users leave it first.
+    void RemoveRoom(int roomId);
     void SetRoomVariables(int roomId, const Wire::Object& changes);
     // Any names: the server's own writes are not limited to what a client may write.
     void SetUserVariables(int userId, const Wire::Object& changes);

@@ -45,6 +45,7 @@ struct ExtensionRequest {
 
 using ExtensionHandler = std::function<void(Zone&, const ExtensionRequest&)>;
 using Extension = std::unordered_map<std::string, ExtensionHandler>;
+using UserHook = std::function<void(Zone&, int userId)>;
 
 struct ZoneConfig {
     std::string name;
@@ -52,6 +53,10 @@ struct ZoneConfig {
     std::set<std::string, std::less<>> clientWritableUserVars;
     // "ping" is answered by every zone and need not be listed.
     Extension extension;
+    // After a login was accepted and answered; before a user leaves the zone, while it still holds
+    // its rooms (a closed or replaced session). Either may be empty.
+    UserHook userEntered;
+    UserHook userLeaving;
 };
 
 } // namespace Tavo::Ludara::Server

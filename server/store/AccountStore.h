@@ -90,6 +90,9 @@ public:
 
     // Stores a granted daily bonus: the day reached, when, and the new balance.
     virtual void GrantBonus(std::int64_t accountId, int day, UnixMillis at, std::int64_t coins) = 0;
+    // Takes `amount` from the balance if it holds that much: the new balance, or none (nothing
+    // taken) for a short balance, an unknown account or a negative amount.
+    virtual std::optional<std::int64_t> DeductCoins(std::int64_t accountId, std::int64_t amount) = 0;
 };
 
 } // namespace Tavo::Ludara::Server

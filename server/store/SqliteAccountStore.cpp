@@ -254,4 +254,17 @@ void SqliteAccountStore::GrantBonus(std::int64_t accountId, int day, UnixMillis 
         .Run();
 }
 
+std::optional<std::int64_t> SqliteAccountStore::DeductCoins(std::int64_t accountId, std::int64_t amount) {
+    if (amount < 0) return std::nullopt;  // a deduction never adds
+    const std::lock_guard lock(mutex_);
+    // One statement checks and takes, so two payments can never both spend the same energy.
+    SqliteStatement statement =
+        db_.Prepare("UPDATE accounts SET coins = coins - ?1 WHERE id = ?2 AND coins >= ?1 RETURNING coins");
+    statement.Bind(1, amount).Bind(2, accountId);
+    if (!statement.Step()) return std::nullopt;
+    const std::int64_t balance = statement.Int(0);
+    statement.Run();  // to SQLITE_DONE, which completes the update
+    return balance;
+}
+
 } // namespace Tavo::Ludara::Server

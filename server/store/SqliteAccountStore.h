@@ -40,6 +40,7 @@ public:
     std::optional<UnixMillis> LockedUntil(std::string_view nicknameKey, UnixMillis now) override;
 
     void GrantBonus(std::int64_t accountId, int day, UnixMillis at, std::int64_t coins) override;
+    std::optional<std::int64_t> DeductCoins(std::int64_t accountId, std::int64_t amount) override;
 
 private:
     std::optional<AccountRecord> FindOne(std::string_view where, std::string_view key);

@@ -153,6 +153,20 @@ TEST_F(AccountServiceTest, SessionTokensLogInAndPassTheZoneCheckUntilTheyExpire)
     EXPECT_EQ(service_->TokenLogin(login.token).kind, Kind::Refused);
 }
 
+TEST_F(AccountServiceTest, AMatchCostsTheEconomysPriceUntilTheBalanceIsShort) {
+    const std::int64_t id = ActiveAccount("Joana", "joana@example.com", "segredo1");
+    std::int64_t balance = GameEconomy::kStartingEnergy;
+    while (balance >= GameEconomy::kMatchCost) {
+        ASSERT_TRUE(service_->CanPayMatch(id));
+        balance -= GameEconomy::kMatchCost;
+        ASSERT_EQ(service_->PayMatch(id), balance);
+    }
+    EXPECT_FALSE(service_->CanPayMatch(id));
+    EXPECT_EQ(service_->PayMatch(id), std::nullopt);
+    EXPECT_EQ(store_.FindById(id)->coins, balance);
+    EXPECT_FALSE(service_->CanPayMatch(id + 1)) << "an unknown account pays nothing";
+}
+
 TEST_F(AccountServiceTest, APasswordChangeByLinkReplacesThePasswordAndEndsTheSessions) {
     ActiveAccount("Joana", "joana@example.com", "segredo1");
     const std::string token = service_->Login("joana", "segredo1").token;

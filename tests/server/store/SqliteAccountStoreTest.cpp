@@ -133,5 +133,16 @@ TEST_F(SqliteAccountStoreTest, ASecondConnectionSeesAndWritesTheSameFile) {
     EXPECT_EQ(store_.List().size(), 2u);
 }
 
+TEST_F(SqliteAccountStoreTest, DeductingCoinsTakesOnlyWhatTheBalanceHolds) {
+    const std::int64_t id = Add("Joana", "joana@example.com");
+    EXPECT_EQ(store_.DeductCoins(id, 25), 5);
+    EXPECT_EQ(store_.DeductCoins(id, 6), std::nullopt) << "short by one";
+    EXPECT_EQ(store_.FindById(id)->coins, 5) << "a refused deduction takes nothing";
+    EXPECT_EQ(store_.DeductCoins(id, 5), 0) << "down to exactly zero";
+    EXPECT_EQ(store_.DeductCoins(id + 1, 1), std::nullopt) << "no such account";
+    EXPECT_EQ(store_.DeductCoins(id, -5), std::nullopt) << "a deduction never adds";
+    EXPECT_EQ(store_.FindById(id)->coins, 0);
+}
+
 } // namespace
 } // namespace Tavo::Ludara::Server

@@ -1,0 +1,307 @@
+#include "server/game/lobby/Lobby.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/core/Log.h"
+#include "server/game/Zone.h"
+
+namespace Tavo::Ludara::Server {
+
+namespace {
+
+constexpr const char* kRankedPrefix = "R_";
+constexpr const char* kPrivatePrefix = "P_";
+
+std::int64_t VarOf(const Wire::User& user, const char* name) { return user.vars.GetLong(name).value_or(0); }
+
+// The smallest colour number no one in the room holds.
+int FreeColour(const Wire::Room& room) {
+    std::set<int> held;
+    for (const Wire::User& user : room.users) {
+        if (const auto colour = user.vars.GetInt("color")) held.insert(*colour);
+    }
+    int colour = 0;
+    while (held.contains(colour)) ++colour;
+    return colour;
+}
+
+} // namespace
+
+Lobby::Lobby(LobbyOptions options, MatchWallet& wallet, LobbyTimer& timer)
+    : options_(options), wallet_(wallet), timer_(timer) {}
+
+void Lobby::Equip(ZoneConfig& zone) {
+    const auto bind = [this](void (Lobby::*handler)(Zone&, const ExtensionRequest&)) {
+        return [this, handler](Zone& z, const ExtensionRequest& request) { (this->*handler)(z, request); };
+    };
+    zone.extension["playRanked"] = bind(&Lobby::PlayRanked);
+    zone.extension["createPrivate"] = bind(&Lobby::CreatePrivate);
+    zone.extension["joinPrivate"] = bind(&Lobby::JoinPrivate);
+    zone.extension["exitRoom"] = bind(&Lobby::ExitRoom);
+    zone.extension["abandon"] = bind(&Lobby::Abandon);
+    zone.extension["acceptReconnect"] = bind(&Lobby::AcceptReconnect);
+    zone.extension["declineReconnect"] = bind(&Lobby::DeclineReconnect);
+    zone.userEntered = [this](Zone& z, int userId) { OfferReconnect(z, userId); };
+    zone.userLeaving = [this](Zone& z, int userId) { KeepSeatAndLeave(z, userId); };
+}
+
+void Lobby::PlayRanked(Zone& zone, const ExtensionRequest& request) {
+    if (!MayJoin(zone, request)) return;
+    // The fullest open room fills first, so that matches start soon; the oldest of equals.
+    std::optional<int> chosen;
+    std::size_t chosenCount = 0;
+    for (const auto& [id, room] : rooms_) {
+        const std::size_t count = UserCount(zone, id);
+        if (!room.ranked || room.started || count >= static_cast<std::size_t>(options_.maxPlayers)) continue;
+        if (!chosen || count > chosenCount) {
+            chosen = id;
+            chosenCount = count;
+        }
+    }
+    const int roomId = chosen ? *chosen : OpenRoom(zone, kRankedPrefix + std::to_string(nextRankedNumber_++), true, 0);
+    Seat(zone, request.userId, roomId);
+    if (!UpdateCountdown(zone, roomId) && rooms_.at(roomId).countdown >= 0) SendCountdown(zone, roomId, request.userId);
+}
+
+void Lobby::CreatePrivate(Zone& zone, const ExtensionRequest& request) {
+    if (!MayJoin(zone, request)) return;
+    const std::int64_t owner = VarOf(*zone.FindUser(request.userId), "idTavo");
+    Seat(zone, request.userId, OpenRoom(zone, kPrivatePrefix + std::to_string(nextPrivateNumber_++), false, owner));
+}
+
+void Lobby::JoinPrivate(Zone& zone, const ExtensionRequest& request) {
+    const std::optional<std::string> name = request.params.GetString("r");
+    const std::optional<int> roomId = name ? FindRoomNamed(*name) : std::nullopt;
+    if (!roomId || rooms_.at(*roomId).ranked) return Ignore(zone, request, "no such private room");
+    if (rooms_.at(*roomId).started) return Ignore(zone, request, "its match has started");
+    if (UserCount(zone, *roomId) >= static_cast<std::size_t>(options_.maxPlayers)) return Ignore(zone, request, "the room is full");
+    if (!MayJoin(zone, request)) return;
+    Seat(zone, request.userId, *roomId);
+}
+
+void Lobby::ExitRoom(Zone& zone, const ExtensionRequest& request) {
+    if (RoomOf(request.userId) == nullptr) return Ignore(zone, request, "it is in no room");
+    Leave(zone, request.userId);
+}
+
+void Lobby::Abandon(Zone& zone, const ExtensionRequest& request) {
+    const WaitingRoom* room = RoomOf(request.userId);
+    if (room == nullptr || !room->started) return Ignore(zone, request, "it is in no running match");
+    Leave(zone, request.userId);
+}
+
+void Lobby::Start(Zone& zone, const ExtensionRequest& request) {
+    const int roomId = request.room.value_or(0);
+    const WaitingRoom& room = rooms_.at(roomId);
+    const auto vars = zone.FindRoom(roomId)->vars;
+    if (vars.GetLong("owner") != VarOf(*zone.FindUser(request.userId), "idTavo")) return Ignore(zone, request, "not the owner");
+    if (room.started) return Ignore(zone, request, "the match has started");
+    if (UserCount(zone, roomId) < static_cast<std::size_t>(options_.minPlayers)) return Ignore(zone, request, "too few users");
+    StartMatch(zone, roomId);
+}
+
+void Lobby::Kick(Zone& zone, const ExtensionRequest& request) {
+    const int roomId = request.room.value_or(0);
+    const Wire::Room described = *zone.FindRoom(roomId);
+    const std::int64_t sender = VarOf(*zone.FindUser(request.userId), "idTavo");
+    if (described.vars.GetLong("owner") != sender) return Ignore(zone, request, "not the owner");
+    if (rooms_.at(roomId).started) return Ignore(zone, request, "the match has started");
+    const std::optional<std::int64_t> target = request.params.GetLong("p");
+    const auto kicked = std::find_if(described.users.begin(), described.users.end(), [&](const Wire::User& user) {
+        return target && VarOf(user, "idTavo") == *target && *target != sender;
+    });
+    if (kicked == described.users.end()) return Ignore(zone, request, "no other user of the room has that idTavo");
+    Leave(zone, kicked->id);
+}
+
+void Lobby::AcceptReconnect(Zone& zone, const ExtensionRequest& request) {
+    if (RoomOf(request.userId) != nullptr) return Ignore(zone, request, "it is in a room");
+    const std::optional<std::string> name = request.params.GetString("r");
+    if (!name) return Ignore(zone, request, "no room name");
+    const std::optional<int> roomId = FindRoomNamed(*name);
+    const std::string& user = zone.FindUser(request.userId)->name;
+    if (!roomId || !rooms_.at(*roomId).keptSeats.contains(user)) {
+        zone.SendExtension(request.userId, "cantReconnect", std::nullopt, {});
+        return;
+    }
+    auto& seats = rooms_.at(*roomId).keptSeats;
+    const int colour = seats.at(user);
+    seats.erase(user);
+    Seat(zone, request.userId, *roomId, colour);
+}
+
+void Lobby::DeclineReconnect(Zone& zone, const ExtensionRequest& request) {
+    const std::optional<std::string> name = request.params.GetString("r");
+    const std::optional<int> roomId = name ? FindRoomNamed(*name) : std::nullopt;
+    if (!roomId || rooms_.at(*roomId).keptSeats.erase(zone.FindUser(request.userId)->name) == 0) {
+        Ignore(zone, request, "it has no seat kept in that room");
+    }
+}
+
+void Lobby::OfferReconnect(Zone& zone, int userId) {
+    const std::string& user = zone.FindUser(userId)->name;
+    for (const auto& [id, room] : rooms_) {
+        if (room.keptSeats.contains(user)) {
+            zone.SendExtension(userId, "canReconnect", std::nullopt, Wire::Object{{"roomName", room.name}});
+            return;
+        }
+    }
+}
+
+void Lobby::KeepSeatAndLeave(Zone& zone, int userId) {
+    WaitingRoom* room = RoomOf(userId);
+    if (room == nullptr) return;
+    if (room->started) {
+        const Wire::User& user = *zone.FindUser(userId);
+        room->keptSeats[user.name] = user.vars.GetInt("color").value_or(0);
+    }
+    Leave(zone, userId);
+}
+
+bool Lobby::MayJoin(Zone& zone, const ExtensionRequest& request) {
+    if (RoomOf(request.userId) != nullptr) {
+        Ignore(zone, request, "it is in a room already");
+        return false;
+    }
+    if (!wallet_.CanPay(VarOf(*zone.FindUser(request.userId), "id"))) {
+        zone.SendExtension(request.userId, "errorJoinRoom", std::nullopt, {});
+        return false;
+    }
+    return true;
+}
+
+int Lobby::OpenRoom(Zone& zone, std::string name, bool ranked, std::int64_t ownerTavoId) {
+    Wire::Object vars;
+    Extension commands;
+    if (!ranked) {
+        vars.Put("owner", ownerTavoId);
+        commands["start"] = [this](Zone& z, const ExtensionRequest& request) { Start(z, request); };
+        commands["kick"] = [this](Zone& z, const ExtensionRequest& request) { Kick(z, request); };
+    }
+    const int id = zone.CreateRoom(name, std::move(vars), std::move(commands));
+    rooms_.emplace(id, WaitingRoom{std::move(name), ranked, false, -1, 0, {}});
+    return id;
+}
+
+void Lobby::Seat(Zone& zone, int userId, int roomId, std::optional<int> colour) {
+    const Wire::Room described = *zone.FindRoom(roomId);
+    const bool colourFree = colour && std::none_of(described.users.begin(), described.users.end(), [&](const Wire::User& u) {
+        return u.vars.GetInt("color") == colour;
+    });
+    // Set before the join, so that the room's list and everyone's "enter" already carry it.
+    zone.SetUserVariables(userId, Wire::Object{{"color", colourFree ? *colour : FreeColour(described)}});
+    zone.JoinRoom(userId, roomId);
+    roomOfUser_[userId] = roomId;
+}
+
+void Lobby::Leave(Zone& zone, int userId) {
+    const auto found = roomOfUser_.find(userId);
+    if (found == roomOfUser_.end()) return;
+    const int roomId = found->second;
+    roomOfUser_.erase(found);
+    zone.LeaveRoom(userId, roomId);
+    AfterLeave(zone, roomId, userId);
+}
+
+void Lobby::AfterLeave(Zone& zone, int roomId, int leaverId) {
+    const WaitingRoom& room = rooms_.at(roomId);
+    const bool ownerLeft = !room.ranked && !room.started &&
+                           zone.FindRoom(roomId)->vars.GetLong("owner") == VarOf(*zone.FindUser(leaverId), "idTavo");
+    if (UserCount(zone, roomId) > 0 && !ownerLeft) {
+        if (room.ranked && !room.started) UpdateCountdown(zone, roomId);
+        return;
+    }
+    // The room's users leave with it: they get "exit" and are back in the lobby.
+    for (const Wire::User& user : UsersOf(zone, roomId)) roomOfUser_.erase(user.id);
+    zone.RemoveRoom(roomId);
+    rooms_.erase(roomId);
+}
+
+bool Lobby::UpdateCountdown(Zone& zone, int roomId) {
+    WaitingRoom& room = rooms_.at(roomId);
+    const std::size_t count = UserCount(zone, roomId);
+    int from = room.countdown;
+    if (count < static_cast<std::size_t>(options_.minPlayers)) from = -1;
+    else if (count >= static_cast<std::size_t>(options_.maxPlayers)) from = room.countdown < 0 ? options_.fullCountdownFrom : std::min(room.countdown, options_.fullCountdownFrom);
+    else if (room.countdown < 0) from = options_.countdownFrom;
+    if (from == room.countdown) return false;
+    room.countdown = from;
+    ++room.countdownRun;
+    BroadcastCountdown(zone, roomId);
+    if (from > 0) ScheduleTick(zone, roomId);
+    else if (from == 0) StartMatch(zone, roomId);
+    return true;
+}
+
+void Lobby::ScheduleTick(Zone& zone, int roomId) {
+    const int run = rooms_.at(roomId).countdownRun;
+    timer_.After(zone, options_.tick, [this, &zone, roomId, run] { Tick(zone, roomId, run); });
+}
+
+void Lobby::Tick(Zone& zone, int roomId, int run) {
+    const auto found = rooms_.find(roomId);
+    if (found == rooms_.end() || found->second.countdownRun != run || found->second.countdown <= 0) return;
+    --found->second.countdown;
+    BroadcastCountdown(zone, roomId);
+    if (found->second.countdown > 0) ScheduleTick(zone, roomId);
+    else StartMatch(zone, roomId);
+}
+
+void Lobby::SendCountdown(Zone& zone, int roomId, int userId) {
+    zone.SendExtension(userId, "cdu", roomId, Wire::Object{{"cd", rooms_.at(roomId).countdown}});
+}
+
+void Lobby::BroadcastCountdown(Zone& zone, int roomId) {
+    for (const Wire::User& user : UsersOf(zone, roomId)) SendCountdown(zone, roomId, user.id);
+}
+
+void Lobby::StartMatch(Zone& zone, int roomId) {
+    std::vector<Wire::User> payers;
+    std::vector<Wire::User> broke;
+    for (Wire::User& user : UsersOf(zone, roomId)) {
+        (wallet_.CanPay(VarOf(user, "id")) ? payers : broke).push_back(std::move(user));
+    }
+    // Those who cannot pay any more leave first; the rest start only if still enough.
+    for (const Wire::User& user : broke) {
+        Platform::Log::Info("[Lobby] \"" + user.name + "\" cannot pay for the match of its room any more");
+        zone.SendExtension(user.id, "errorJoinRoom", std::nullopt, {});
+        Leave(zone, user.id);
+        if (!rooms_.contains(roomId)) return;
+    }
+    if (payers.size() < static_cast<std::size_t>(options_.minPlayers)) return;
+    rooms_.at(roomId).started = true;
+    for (const Wire::User& user : payers) {
+        if (const std::optional<std::int64_t> balance = wallet_.Pay(VarOf(user, "id"))) {
+            zone.SetUserVariables(user.id, Wire::Object{{"coins", *balance}});
+        } else {
+            // Spent elsewhere since the check a moment ago: it plays this one unpaid rather than
+            // breaking up a room that has started.
+            Platform::Log::Error("[Lobby] the match cost of \"" + user.name + "\" could not be taken");
+        }
+    }
+}
+
+Lobby::WaitingRoom* Lobby::RoomOf(int userId) {
+    const auto found = roomOfUser_.find(userId);
+    if (found == roomOfUser_.end()) return nullptr;
+    return &rooms_.at(found->second);
+}
+
+std::optional<int> Lobby::FindRoomNamed(const std::string& name) const {
+    for (const auto& [id, room] : rooms_) {
+        if (room.name == name) return id;
+    }
+    return std::nullopt;
+}
+
+std::vector<Wire::User> Lobby::UsersOf(Zone& zone, int roomId) { return zone.FindRoom(roomId)->users; }
+
+std::size_t Lobby::UserCount(Zone& zone, int roomId) { return UsersOf(zone, roomId).size(); }
+
+void Lobby::Ignore(Zone& zone, const ExtensionRequest& request, const std::string& why) {
+    const Wire::User* user = zone.FindUser(request.userId);
+    Platform::Log::Info("[Lobby] ignored \"" + request.cmd + "\" of \"" + (user ? user->name : "?") + "\": " + why);
+}
+
+} // namespace Tavo::Ludara::Server

@@ -1,0 +1,96 @@
+#pragma once
+// The game zone's lobby: ranked matchmaking into "R_" rooms with their countdown, private "P_"
+// rooms with their owner's start and kick, leaving, the energy check and payment at the match's
+// start, and the seats kept for players whose connection dropped during a match. Every handler
+// runs on the zone's strand; a command that does not fit the sender's room, role or the room's
+// state changes nothing and is logged once. The wire names are in docs/protocol.md.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "net/wire/Entities.h"
+
+#include "server/game/ZoneConfig.h"
+#include "server/game/lobby/LobbyOptions.h"
+#include "server/game/lobby/LobbyTimer.h"
+#include "server/game/lobby/MatchWallet.h"
+
+namespace Tavo::Ludara::Server {
+
+class Lobby {
+public:
+    // The wallet and the timer must outlive the lobby; the lobby must outlive the game server.
+    Lobby(LobbyOptions options, MatchWallet& wallet, LobbyTimer& timer);
+    Lobby(const Lobby&) = delete;
+    Lobby& operator=(const Lobby&) = delete;
+
+    // Puts the lobby's commands and user hooks into the game zone's definition.
+    void Equip(ZoneConfig& zone);
+
+private:
+    struct WaitingRoom {
+        std::string name;
+        bool ranked = false;
+        bool started = false;
+        // Seconds left of a ranked room's countdown; −1 while none runs.
+        int countdown = -1;
+        // Ticks of an earlier countdown carry an older number and are dropped.
+        int countdownRun = 0;
+        // Seats of users whose connection closed during the match: name → colour.
+        std::map<std::string, int> keptSeats;
+    };
+
+    void PlayRanked(Zone& zone, const ExtensionRequest& request);
+    void CreatePrivate(Zone& zone, const ExtensionRequest& request);
+    void JoinPrivate(Zone& zone, const ExtensionRequest& request);
+    void ExitRoom(Zone& zone, const ExtensionRequest& request);
+    void Abandon(Zone& zone, const ExtensionRequest& request);
+    void Start(Zone& zone, const ExtensionRequest& request);
+    void Kick(Zone& zone, const ExtensionRequest& request);
+    void AcceptReconnect(Zone& zone, const ExtensionRequest& request);
+    void DeclineReconnect(Zone& zone, const ExtensionRequest& request);
+    void OfferReconnect(Zone& zone, int userId);
+    void KeepSeatAndLeave(Zone& zone, int userId);
+
+    // Common checks of the joining commands: false (logged) for a user already in a room, and
+    // false (answered "errorJoinRoom") for one who cannot pay.
+    bool MayJoin(Zone& zone, const ExtensionRequest& request);
+    int OpenRoom(Zone& zone, std::string name, bool ranked, std::int64_t ownerTavoId);
+    void Seat(Zone& zone, int userId, int roomId, std::optional<int> colour = std::nullopt);
+    void Leave(Zone& zone, int userId);
+    // What a leave means for the room: closed when empty or left by its owner before the start,
+    // its countdown checked otherwise.
+    void AfterLeave(Zone& zone, int roomId, int leaverId);
+
+    // Starts, shortens or stops a ranked room's countdown for its user count; true when it sent one.
+    bool UpdateCountdown(Zone& zone, int roomId);
+    void ScheduleTick(Zone& zone, int roomId);
+    void Tick(Zone& zone, int roomId, int run);
+    void SendCountdown(Zone& zone, int roomId, int userId);
+    void BroadcastCountdown(Zone& zone, int roomId);
+    // Takes the cost from everyone seated; users who cannot pay leave the room first.
+    void StartMatch(Zone& zone, int roomId);
+
+    // The lobby's room of a user, or null.
+    WaitingRoom* RoomOf(int userId);
+    std::optional<int> FindRoomNamed(const std::string& name) const;
+    // A copy: the zone's answer is a temporary.
+    static std::vector<Wire::User> UsersOf(Zone& zone, int roomId);
+    static std::size_t UserCount(Zone& zone, int roomId);
+    static void Ignore(Zone& zone, const ExtensionRequest& request, const std::string& why);
+
+    LobbyOptions options_;
+    MatchWallet& wallet_;
+    LobbyTimer& timer_;
+    std::map<int, WaitingRoom> rooms_;
+    // The one room each user is in.
+    std::unordered_map<int, int> roomOfUser_;
+    int nextRankedNumber_ = 1;
+    int nextPrivateNumber_ = 1;
+};
+
+} // namespace Tavo::Ludara::Server

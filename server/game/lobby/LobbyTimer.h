@@ -1,0 +1,26 @@
+#pragma once
+// The lobby's sense of time: work to run on a zone's strand after a delay. The program uses
+// SteadyLobbyTimer (real time); tests may step a countdown by hand instead.
+
+#include <chrono>
+#include <functional>
+
+namespace Tavo::Ludara::Server {
+
+class Zone;
+
+class LobbyTimer {
+public:
+    virtual ~LobbyTimer() = default;
+    // Runs `work` on the zone's strand once `delay` has passed; never within the call.
+    virtual void After(Zone& zone, std::chrono::milliseconds delay, std::function<void()> work) = 0;
+};
+
+// Boost.Asio's steady timer on the zone's strand. Work still waiting when the server stops is
+// dropped with the server's io_context, never run.
+class SteadyLobbyTimer final : public LobbyTimer {
+public:
+    void After(Zone& zone, std::chrono::milliseconds delay, std::function<void()> work) override;
+};
+
+} // namespace Tavo::Ludara::Server
