@@ -13,8 +13,8 @@
 #include "engine/core/View.h"
 #include "engine/render/Application.h"
 #include "engine/tween/Tweens.h"
+#include "net/lobby/TavoSFS.h"
 #include "online/menu/ClanInvitation.h"
-#include "online/menu/LobbyRequests.h"
 #include "online/menu/PopupsToCome.h"
 #include "platform/core/Log.h"
 
@@ -27,6 +27,13 @@ std::int64_t SecondsBetween(const std::optional<Platform::Json::DateTime>& from,
                             const std::optional<Platform::Json::DateTime>& to) {
     if (!from || !to) return 0;
     return std::chrono::duration_cast<std::chrono::seconds>(*to - *from).count();
+}
+
+// The game zone's lobby; without it the request is only logged (the refund gives the cost back).
+TavoSFS* Lobby() {
+    TavoSFS* lobby = TavoSFS::Current();
+    if (lobby == nullptr) Platform::Log::Error(Platform::Log::TaggedLine("ScreenMainMenu", "no game-zone lobby session"));
+    return lobby;
 }
 
 std::string TwoDigits(std::int64_t value) {
@@ -67,7 +74,7 @@ void ScreenMainMenu::OnClickPlay() {
     Kelto::Audio::Play("Click");
     TakeMatchCost();
     AnalyticsManager::Instance().SendDesignEvent("Modo:Ranqueado");
-    LobbyRequests::PlayRankedRequest();
+    if (TavoSFS* lobby = Lobby()) lobby->PlayRankedRequest();
 }
 
 void ScreenMainMenu::OnClickPlayFriends() {
@@ -75,7 +82,7 @@ void ScreenMainMenu::OnClickPlayFriends() {
     TakeMatchCost();
     AnalyticsManager::Instance().SendDesignEvent("Modo:ComAmigos");
     Globals::hasClickedPrivateGame = true;
-    LobbyRequests::CreatePrivateRequest();
+    if (TavoSFS* lobby = Lobby()) lobby->CreatePrivateRequest();
 }
 
 void ScreenMainMenu::OnClickRanking() {
