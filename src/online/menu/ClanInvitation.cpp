@@ -46,13 +46,7 @@ void Accept(const UsuarioCla& invitation) {
     ServerManager::instance().AnswerClanMember(request, [invitation](std::optional<std::string> text) {
         Platform::Log::Info("AnswerClanMember: " + text.value_or(""));
         Finish(CodeOf(text), [invitation] {
-            Cla clan;
-            clan.Id = invitation.Id;
-            clan.IdEscudo = invitation.IdEscudo;
-            clan.Nome = invitation.Nome;
-            clan.Tag = invitation.Tag;
-            clan.MembersAmount = invitation.MembersAmount;
-            Globals::playerClan = clan;
+            Globals::playerClan = Globals::ClanOf(invitation);
             if (Header* header = Engine::Runtime::Current().FindObjectOfType<Header>()) header->UpdateClanButton();
         });
     });
