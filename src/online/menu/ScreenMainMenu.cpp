@@ -44,7 +44,9 @@ std::string TwoDigits(std::int64_t value) {
 
 } // namespace
 
-void ScreenMainMenu::Start() {
+// On creation rather than at Start: a play button pressed in the frame the screen appears takes
+// its cost after this point, and must not be refunded by the screen's own first Start.
+void ScreenMainMenu::Awake() {
     std::optional<Torneio>& tournament = Globals::gameTournament;
     if (tournament) Platform::Log::Info("Globals.gameTournament: " + tournament->ToString());
     const std::string price = std::to_string(Globals::gameQuickplayCost);

@@ -45,7 +45,7 @@ public:
     static std::string InvitationText(const std::string& clanName);
 
 protected:
-    void Start() override;
+    void Awake() override;
 
 private:
     // Takes the match's cost from the shown balance ahead of the server.

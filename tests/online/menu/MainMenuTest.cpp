@@ -66,6 +66,15 @@ TEST_F(MainMenuTest, PlayingTakesTheCostAheadOfTheServerAndTheHomeScreenGivesItB
     EXPECT_TRUE(Globals::hasClickedPrivateGame);
 }
 
+TEST_F(MainMenuTest, APlayButtonPressedInTheFrameTheHomeScreenAppearsKeepsItsCostTaken) {
+    OpenScene();
+    MainMenuController::Instance->ChangeScreen("ScreenMainMenu");
+    runtime.FindObjectOfType<ScreenMainMenuLudara>()->OnClickPlay();
+    Frame(3);
+    EXPECT_EQ(Globals::playerCoins(), Platform::Json::Decimal(25));
+    EXPECT_TRUE(Globals::hasTakenCoinsFalsely);
+}
+
 TEST_F(MainMenuTest, LeavingARankedRoomTenSecondsAgoCountsFiveSecondsDownBeforeRankedPlayWorks) {
     Seconds(11);
     MainMenuController::banTimer = static_cast<float>(Engine::Time::time() - 10);
