@@ -2,7 +2,7 @@
 // The controller of the scene "MainMenu": shows one screen at a time under the view tagged
 // "Screens" (the home screen, the deck list, the waiting rooms), opens the lobby's refusal popup
 // and leads back to the mode choice. It sits below the game-server sessions so that the lobby
-// handler can drive it; the sessions reach it through `sessions`, which the scene's builder fills.
+// handler can drive it; it reaches the sessions through `sessions`, which the scene's builder fills.
 
 #include <functional>
 #include <string>
