@@ -10,7 +10,7 @@
 #include "account/login/LoginScene.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/globals/LaunchAddress.h"
-#include "app/mainmenu/MainMenuScene.h"
+#include "online/menu/MainMenuScene.h"
 #include "app/scenes/SceneNames.h"
 #include "engine/automation/AutomatedRun.h"
 #include "engine/automation/AutomationServer.h"
@@ -26,6 +26,10 @@
 #include "local/game/LocalGameController.h"
 #include "local/game/LocalMatchLaunch.h"
 #include "local/game/LocalMatchRandom.h"
+#include "net/lobby/FriendsSFS.h"
+#include "net/lobby/LudaraSFS.h"
+#include "net/session/SFS.h"
+#include "online/rooms/WaitingRoomTemplates.h"
 #include "ui/Palette.h"
 
 namespace Tavo::Ludara {
@@ -45,6 +49,9 @@ void RegisterScenes(Engine::Runtime& runtime) {
     LoginScene::Register(runtime);
     MainMenuScene::Register(runtime);
     ScreenMyDecks::makeLoginPanel = LoginPanelTemplate::Embed;
+    // The main menu shows the waiting rooms by name; the sessions it connects are the game's.
+    WaitingRoomTemplates::Register(runtime.templates());
+    SFS::UseHandlers<LudaraSFS, FriendsSFS>();
 }
 
 // Without a display SDL falls back to an invisible window that runs at full speed for ever.

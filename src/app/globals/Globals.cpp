@@ -47,14 +47,18 @@ void Globals::ApplyClan(const UsuarioCla& clan) {
     if (clan.IdStatus == 1 || clan.IdStatus == 4) {
         playerClanPendent = clan;
     } else if (clan.IdStatus == 2) {
-        Cla member;
-        member.Id = clan.Id;
-        member.IdEscudo = clan.IdEscudo;
-        member.Nome = clan.Nome;
-        member.Tag = clan.Tag;
-        member.MembersAmount = clan.MembersAmount;
-        playerClan = member;
+        playerClan = ClanOf(clan);
     }
+}
+
+Cla Globals::ClanOf(const UsuarioCla& membership) {
+    Cla clan;
+    clan.Id = membership.Id;
+    clan.IdEscudo = membership.IdEscudo;
+    clan.Nome = membership.Nome;
+    clan.Tag = membership.Tag;
+    clan.MembersAmount = membership.MembersAmount;
+    return clan;
 }
 
 void Globals::SetPlayerData(const Usuario::UserData& userData) {

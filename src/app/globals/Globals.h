@@ -89,6 +89,9 @@ public:
 
     static Plataforma GetBuildPlatform() { return Plataforma::Android; }
 
+    // The clan record of a membership or invitation: its id, shield, name, tag and member count.
+    static Cla ClanOf(const UsuarioCla& membership);
+
     // Forgets the logged-in player: ids, nickname, avatar, level, balance, token and clan.
     static void ResetPlayerAtLogout();
 

@@ -5,6 +5,7 @@
 
 #include "app/audio/Audio.h"
 #include "app/audio/ClipNames.h"
+#include "app/popups/PopupManager.h"
 #include "engine/core/View.h"
 
 namespace Tavo::Ludara {
@@ -32,6 +33,11 @@ void PopupMessage::Awake() {
             found->onClick.Subscribe(Watch(), [this, onClick = onClick] { (this->*onClick)(); });
         }
     }
+}
+
+PopupMessage* PopupMessage::Open() {
+    Engine::View* popup = PopupManager::instance().OpenPopup(kName);
+    return popup != nullptr ? popup->GetComponent<PopupMessage>() : nullptr;
 }
 
 void PopupMessage::Configure(std::string_view title, std::string_view message, Callback onOk) {

@@ -33,6 +33,9 @@ public:
     Callback callbackSpecialYes;
     Callback callbackNo;
 
+    // Opens "PopupMessage" through the popup manager; null when it cannot be opened.
+    static PopupMessage* Open();
+
     // Each shows only its own buttons. The two-button forms with texts also set the captions.
     void Configure(std::string_view title, std::string_view message, Callback onOk);
     void Configure(std::string_view title, std::string_view message, Callback onYes, Callback onNo);

@@ -25,11 +25,15 @@ void SFS::CreateAndConnect() {
     Friends = &makeFriends_(version.serverIp, version.serverPort, version.serverPortWebGl, version.zoneNameFriends);
 }
 
-void SFS::DisconnectAndGoToLogin() {
+void SFS::Disconnect() {
     if (SFSManager* game = Ludara.Get()) game->Disconnect();
     if (SFSManager* friends = Friends.Get()) friends->Disconnect();
     Ludara = nullptr;
     Friends = nullptr;
+}
+
+void SFS::DisconnectAndGoToLogin() {
+    Disconnect();
     SceneManager::instance().ChangeScene("Login", false);
 }
 

@@ -32,7 +32,9 @@ public:
     // Nothing when the game-zone session exists; otherwise shows the waiting overlay and
     // connects both zones to the address of VersionController::versionConfig.
     static void CreateAndConnect();
-    // Ends both sessions (game zone first), forgets them and returns to the scene "Login".
+    // Ends both sessions (game zone first) and forgets them.
+    static void Disconnect();
+    // Disconnect, then the scene "Login".
     static void DisconnectAndGoToLogin();
 
 private:

@@ -14,7 +14,7 @@ namespace {
 
 std::variant<LoginAccepted, LoginRefused> CheckPassword(const LoginRequest& request) {
     if (request.user == "faulty") throw std::runtime_error("the account store is gone");
-    if (request.pass != kPassword) return LoginRefused{7, "wrong password"};
+    if (request.pass != kPassword && request.params.GetString("Token") != kPassword) return LoginRefused{7, "wrong password"};
     Object vars{{"avatar", 1}};
     if (const auto level = request.params.GetInt("level")) vars.Put("level", *level);
     return LoginAccepted{request.user, vars};
@@ -57,9 +57,12 @@ std::uint16_t UnusedPort() {
     return probe.local_endpoint().port();
 }
 
-TestGameServer::TestGameServer(GameServerOptions options) {
+TestGameServer::TestGameServer(GameServerOptions options, const Extension& extra) {
     auto zones = LudaraZones(CheckPassword);
-    for (auto& zone : zones) zone.extension = TestCommands();
+    for (auto& zone : zones) {
+        zone.extension = TestCommands();
+        for (const auto& [cmd, handler] : extra) zone.extension[cmd] = handler;
+    }
     server_ = std::make_unique<GameServer>(std::move(zones), options);
     std::string error;
     if (!server_->Bind("127.0.0.1", 0, error)) throw std::runtime_error(error);

@@ -3,7 +3,8 @@
 // in place of the ones their features bring: a login hook that accepts the password "secret"
 // (any other is refused with code 7; the user "faulty" makes it throw), and zone commands that
 // put the sender in a room, take it out, set a room variable, echo their parameters and throw
-// ("fail").
+// ("fail"). A login also passes with "secret" as its "Token" parameter, the way the game's own
+// handlers log in; a test may add zone commands of its own (`extra`, for every zone).
 
 #include <memory>
 #include <string>
@@ -19,7 +20,8 @@ std::uint16_t UnusedPort();
 
 class TestGameServer {
 public:
-    explicit TestGameServer(Tavo::Ludara::Server::GameServerOptions options = {});
+    explicit TestGameServer(Tavo::Ludara::Server::GameServerOptions options = {},
+                            const Tavo::Ludara::Server::Extension& extra = {});
     ~TestGameServer();
 
     std::uint16_t port() const { return server_->Port(); }
