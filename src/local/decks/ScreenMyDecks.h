@@ -146,10 +146,12 @@ private:
     Engine::Routine FetchCatalogue();
     Engine::Routine LoadDecks();
     void StoreCatalogue();
-    void UseStoredCatalogue();
+    Engine::Routine UseStoredCatalogue();
     void MakeCards();
     void ReadStored(std::size_t slot, const Platform::LifeWatch& run);
-    void UseOrRefresh(std::size_t slot, const Platform::LifeWatch& run, std::optional<Tavo::Ludara::Deck> stored);
+    // `mayDownload`: false when the deck's name is taken by something that is not a file.
+    void UseOrRefresh(std::size_t slot, const Platform::LifeWatch& run, std::optional<Tavo::Ludara::Deck> stored,
+                      bool mayDownload);
     void Download(std::size_t slot, const Platform::LifeWatch& run);
     void Downloaded(std::size_t slot, Tavo::Ludara::Deck deck);
     void DownloadFailed(std::size_t slot, const std::string& error);
