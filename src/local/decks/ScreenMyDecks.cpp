@@ -173,6 +173,8 @@ Engine::Routine ScreenMyDecks::CatalogueRoutine() {
         const OverlayRelease release(runNumber_, runNumber_);
         co_await FetchCatalogue();
     }
+    // Reading the device needs no overlay.
+    if (!catalogueFresh_ && !UseStoredCatalogue()) co_await ListStoredDecks();
     co_await LoadDecks();
     runComplete_ = true;
 }
@@ -189,10 +191,7 @@ Engine::Routine ScreenMyDecks::FetchCatalogue() {
                          TransferOptions(transferLimits.catalogueTotal, DeckCatalogue::kMaxBodyBytes));
     co_await Engine::WaitUntil([&get] { return get.Done(); });
     std::optional<std::vector<DeckInfo>> fetched = ReadCatalogue(get);
-    if (!fetched) {
-        co_await UseStoredCatalogue();
-        co_return;
-    }
+    if (!fetched) co_return;
     deckInfos = std::move(*fetched);
     catalogueFresh_ = true;
 }
@@ -221,15 +220,16 @@ void ScreenMyDecks::StoreCatalogue() {
     });
 }
 
-// The stored catalogue, or when there is none that reads, the stored decks that read back whole:
-// a catalogue lost to a crash must not hide the decks the device holds.
-Engine::Routine ScreenMyDecks::UseStoredCatalogue() {
-    if (Kelto::LocalStorage::Exists(DECKSINFO_FILE_NAME)) {
-        if (auto stored = Kelto::LocalStorage::Load<std::vector<DeckInfo>>(DECKSINFO_FILE_NAME)) {
-            deckInfos = Bounded(std::move(*stored));
-            co_return;
-        }
-    }
+bool ScreenMyDecks::UseStoredCatalogue() {
+    if (!Kelto::LocalStorage::Exists(DECKSINFO_FILE_NAME)) return false;
+    auto stored = Kelto::LocalStorage::Load<std::vector<DeckInfo>>(DECKSINFO_FILE_NAME);
+    if (stored) deckInfos = Bounded(std::move(*stored));
+    return stored.has_value();
+}
+
+// Without a stored catalogue that reads, the stored decks that read back whole: a catalogue lost
+// to a crash must not hide the decks the device holds.
+Engine::Routine ScreenMyDecks::ListStoredDecks() {
     const std::optional<std::filesystem::path> folder = Resolved(DECKS_FOLDER_NAME);
     if (!folder) co_return;
     auto found = std::make_shared<std::optional<StoredDecks>>();

@@ -34,12 +34,19 @@ BoundedCatalogue DeckCatalogue::Bound(std::vector<DeckInfo> entries) {
     return bounded;
 }
 
+// A character is at most four bytes: continuation bytes beyond the third count as characters of
+// their own, so that a name of stray continuation bytes is cut like any other.
 std::string DeckCatalogue::CutName(std::string_view name) {
     std::size_t characters = 0;
+    std::size_t continuing = 0;
     for (std::size_t i = 0; i < name.size(); ++i) {
-        if (IsContinuationByte(name[i])) continue;
+        if (IsContinuationByte(name[i]) && characters > 0 && continuing < 3) {
+            ++continuing;
+            continue;
+        }
         if (characters == kMaxNameChars) return std::string(name.substr(0, i));
         ++characters;
+        continuing = 0;
     }
     return std::string(name);
 }

@@ -32,7 +32,7 @@ public:
     // The first kMaxEntries entries without those whose card count is out of 0..kMaxCardCount or
     // whose number an earlier entry already has, their names cut to kMaxNameChars.
     static BoundedCatalogue Bound(std::vector<DeckInfo> entries);
-    // `name` cut after kMaxNameChars UTF-8 characters, never inside one.
+    // `name` cut after kMaxNameChars UTF-8 characters (of four bytes at most), never inside one.
     static std::string CutName(std::string_view name);
 };
 

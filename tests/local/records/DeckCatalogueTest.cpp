@@ -47,6 +47,8 @@ TEST(DeckCatalogue, CutsNamesAtCharactersNotBytes) {
         {accented, accented.substr(0, 120)},
         {std::string(59, 'x') + "éz", std::string(59, 'x') + "é"},
         {std::string(1 << 20, 'n'), std::string(60, 'n')},
+        // Stray continuation bytes cannot stretch a character past four bytes, nor a name past 240.
+        {"a" + std::string(1 << 20, '\x80'), "a" + std::string(3 + 59 * 4, '\x80')},
     };
     for (const Case& c : cases) EXPECT_EQ(DeckCatalogue::CutName(c.name), c.expected) << c.name.size();
 }

@@ -27,7 +27,7 @@ void CheckBounds(std::vector<DeckInfo> entries) {
     for (const DeckInfo& entry : bounded.entries) {
         if (!ids.insert(entry.id).second) std::abort();
         if (entry.cardCount < 0 || entry.cardCount > DeckCatalogue::kMaxCardCount) std::abort();
-        if (entry.name.size() > DeckCatalogue::kMaxNameChars * 4) std::abort();
+        if (entry.name.size() > DeckCatalogue::kMaxNameChars * 4) std::abort();  // four bytes a character at most
     }
 }
 
