@@ -39,15 +39,14 @@ Platform::Nrbf::ObjectTable& LocalData::Table() {
     if (state.loadedFrom != path) {
         // A missing or corrupt file gives an empty table (the load logs why); the next change
         // then replaces the file.
-        std::error_code ignored;
-        const auto kind = std::filesystem::symlink_status(path, ignored);
-        state.blocked = std::filesystem::exists(kind) && !std::filesystem::is_regular_file(kind);
+        state.blocked = PersistentPath::IsNotAFile(path);
         std::optional<Platform::Nrbf::ObjectTable> read;
         if (state.blocked) {
             Platform::Log::Error("[StorageManager.Load(" + std::string(FILE_NAME) + ")] " + path.string() + " is not a file");
         } else {
             read = Storage::Load<Platform::Nrbf::ObjectTable>(FILE_NAME, FormatType::Binary);
-            if (!read && std::filesystem::exists(kind)) KeepDamaged(path);
+            std::error_code ignored;
+            if (!read && std::filesystem::exists(path, ignored)) KeepDamaged(path);
         }
         state.table = std::move(read).value_or(Platform::Nrbf::ObjectTable{});
         state.loadedFrom = path;

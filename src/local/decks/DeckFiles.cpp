@@ -37,12 +37,6 @@ std::optional<int> DeckNumber(const std::filesystem::path& file) {
     return number;
 }
 
-bool IsWrongKind(const std::filesystem::path& path) {
-    std::error_code ignored;
-    const auto status = std::filesystem::symlink_status(path, ignored);
-    return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
-}
-
 // The bytes of the regular files in `folder` but `except`.
 std::uintmax_t StoredBytes(const std::filesystem::path& folder, const std::filesystem::path& except) {
     std::uintmax_t total = 0;
@@ -64,7 +58,7 @@ std::string StoreFull(const std::filesystem::path& path, std::size_t bytes, std:
 
 DeckRead DeckFiles::ReadStored(const std::filesystem::path& path, int id) {
     DeckRead read;
-    if (IsWrongKind(path)) {
+    if (Kelto::PersistentPath::IsNotAFile(path)) {
         const std::string name = (path.parent_path().filename() / path.filename()).string();
         read.error = "[LocalStorage.Load(" + name + ")] " + path.string() + " is not a file";
         read.blocked = true;
