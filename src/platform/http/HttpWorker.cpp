@@ -134,10 +134,10 @@ void HttpWorker::ReportFinished() {
         CURL* handle = message->easy_handle;
         const CURLcode result = message->data.result;
         const RequestId id = idsByHandle_.at(handle);
-        const HttpTransfer& transfer = *transfers_.at(id);
+        HttpTransfer& transfer = *transfers_.at(id);
         std::optional<HttpRequest> next = transfer.FollowUp(result);
         const long hops = transfer.Hops();
-        HttpResponse response = next ? HttpResponse{} : transfers_.at(id)->Finish(result);
+        HttpResponse response = next ? HttpResponse{} : transfer.Finish(result);
         curl_multi_remove_handle(multi_, handle);
         idsByHandle_.erase(handle);
         transfers_.erase(id);
