@@ -1,4 +1,5 @@
 // The client's entry point: options, data folder, log and settings; then the run itself.
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "client/ClientOptions.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
+#include "platform/storage/AtomicFile.h"
 
 int main(int argc, char** argv) {
     using namespace Tavo::Ludara;
@@ -25,6 +27,8 @@ int main(int argc, char** argv) {
     }
     if (options.dataDir) Platform::DataFolder::Set(*options.dataDir);
     if (Platform::DataFolder::Ensure()) Platform::Log::OpenFile(Platform::DataFolder::Get() / "ludara.log");
+    // Writes cut short by a kill leave their temporary files; a minute is far longer than a write.
+    Platform::AtomicFile::RemoveLeftovers(Platform::DataFolder::Get(), std::chrono::seconds(60));
     if (const auto error = InstallClientSettings(options.settingsFile, options.settingOverrides)) {
         std::fprintf(stderr, "ludara: %s\n%s", error->c_str(), ClientUsage().c_str());
         return 2;

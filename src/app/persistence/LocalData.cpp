@@ -12,11 +12,23 @@ namespace {
 struct State {
     std::optional<std::filesystem::path> loadedFrom;
     Platform::Nrbf::ObjectTable table;
+    // Something other than a file holds the name: reported once when read, never written.
+    bool blocked = false;
 };
 
 State& Current() {
     static State state;
     return state;
+}
+
+// A file that no longer reads is kept beside it for whoever wants to look into it or mend it,
+// since the next change replaces it with the defaults.
+void KeepDamaged(const std::filesystem::path& path) {
+    const std::filesystem::path kept = path.string() + std::string(LocalData::DAMAGED_SUFFIX);
+    std::error_code error;
+    std::filesystem::rename(path, kept, error);
+    Platform::Log::Error("[Kelto.LocalData] " + path.string() + " could not be read and starts again from the defaults; " +
+                         (error ? "it could not be kept: " + error.message() : "it is kept as " + kept.string()));
 }
 
 } // namespace
@@ -27,8 +39,16 @@ Platform::Nrbf::ObjectTable& LocalData::Table() {
     if (state.loadedFrom != path) {
         // A missing or corrupt file gives an empty table (the load logs why); the next change
         // then replaces the file.
-        state.table = Storage::Load<Platform::Nrbf::ObjectTable>(FILE_NAME, FormatType::Binary)
-                          .value_or(Platform::Nrbf::ObjectTable{});
+        state.blocked = PersistentPath::IsNotAFile(path);
+        std::optional<Platform::Nrbf::ObjectTable> read;
+        if (state.blocked) {
+            Platform::Log::Error("[StorageManager.Load(" + std::string(FILE_NAME) + ")] " + path.string() + " is not a file");
+        } else {
+            read = Storage::Load<Platform::Nrbf::ObjectTable>(FILE_NAME, FormatType::Binary);
+            std::error_code ignored;
+            if (!read && std::filesystem::exists(path, ignored)) KeepDamaged(path);
+        }
+        state.table = std::move(read).value_or(Platform::Nrbf::ObjectTable{});
         state.loadedFrom = path;
     }
     return state.table;
@@ -58,7 +78,9 @@ void LocalData::DeleteAll() {
     Platform::Log::Error("[Kelto.LocalData.DeleteAll] Arquivo deletado com sucesso: " + path.string());
 }
 
-void LocalData::Save() { Storage::Save(FILE_NAME, Current().table, FormatType::Binary); }
+void LocalData::Save() {
+    if (!Current().blocked) Storage::Save(FILE_NAME, Current().table, FormatType::Binary);
+}
 
 void LocalData::LogGetError(std::string_view key, std::string_view reason) {
     Platform::Log::Error("[Kelto.LocalData.Get(" + std::string(key) + ")] " + std::string(reason));

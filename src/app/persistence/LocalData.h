@@ -2,7 +2,8 @@
 // The studio's key-value table of small settings (volumes, mutes): float, bool or string values
 // by key, read from "localdata.sav" in the data folder on first use and written whole after
 // every change. A table belongs to the data folder it was read from: when the folder changes,
-// the next call reads the new folder's file. Main thread.
+// the next call reads the new folder's file. A file that does not read is kept beside it as
+// "localdata.sav.damaged"; a folder in its place is reported once and never written. Main thread.
 
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@ namespace Kelto {
 class LocalData {
 public:
     static constexpr std::string_view FILE_NAME = "localdata.sav";
+    // A file that does not read is moved to its name with this suffix (replacing an older one).
+    static constexpr std::string_view DAMAGED_SUFFIX = ".damaged";
 
     // The stored value; for a missing key or a value of another type, the log receives
     // "[Kelto.LocalData.Get(key)] " and the reason, and T's empty value comes back.

@@ -22,6 +22,12 @@ std::string PersistentPath::Combine(std::string_view first, std::string_view sec
     return (std::filesystem::path(first) / std::filesystem::path(second)).string();
 }
 
+bool PersistentPath::IsNotAFile(const std::filesystem::path& path) {
+    std::error_code ignored;
+    const auto kind = std::filesystem::status(path, ignored);
+    return std::filesystem::exists(kind) && !std::filesystem::is_regular_file(kind);
+}
+
 std::optional<std::vector<std::uint8_t>> PersistentPath::ReadFile(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return std::nullopt;

@@ -18,6 +18,9 @@ public:
     static std::filesystem::path Resolve(std::string_view fileName);
     static std::string Combine(std::string_view first, std::string_view second);
 
+    // Something other than a file (a folder, a device) holds the name: nothing can be read or
+    // stored there, and deleting it could take more than one file.
+    static bool IsNotAFile(const std::filesystem::path& path);
     // The whole file; none when it does not exist. Throws StorageError when it cannot be read.
     static std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path);
     // Replaces the file atomically, creating the data folder first; throws StorageError.

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/json/JsonMapping.h"
+#include "platform/storage/AtomicFile.h"
 
 namespace Tavo::Ludara {
 namespace {
@@ -34,23 +35,12 @@ SettingsFile::Result CreateWithDefaults(const std::filesystem::path& file) {
     SettingsFile::Result result;
     std::error_code error;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-    // Written to a side file first, so a failed write never leaves half a settings file behind.
-    const std::filesystem::path partial = file.string() + ".new";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out << Platform::Json::ToIndentedJson(result.settings);
-        if (!out) {
-            result.outcome = SettingsFile::Outcome::NotCreated;
-            result.problem = "cannot write " + file.string();
-            std::filesystem::remove(partial, error);
-            return result;
-        }
-    }
-    std::filesystem::rename(partial, file, error);
-    if (error) {
+    // Atomic and flushed, so a kill or a full disk never leaves half a settings file behind.
+    try {
+        Platform::AtomicFile::Write(file, Platform::Json::ToIndentedJson(result.settings));
+    } catch (const std::system_error& failure) {
         result.outcome = SettingsFile::Outcome::NotCreated;
-        result.problem = "cannot write " + file.string() + ": " + error.message();
-        std::filesystem::remove(partial, error);
+        result.problem = failure.what();
         return result;
     }
     result.outcome = SettingsFile::Outcome::Created;

@@ -1,5 +1,7 @@
 #include "local/decks/DeckFiles.h"
 
+#include <algorithm>
+#include <charconv>
 #include <system_error>
 #include <utility>
 
@@ -26,10 +28,42 @@ std::string WrongCount(const Deck& deck, const DownloadCheck& check, const std::
            std::to_string(check.entry.cardCount);
 }
 
+// The number a deck file is named after, or none for any other name (temporary files).
+std::optional<int> DeckNumber(const std::filesystem::path& file) {
+    const std::string name = file.filename().string();
+    int number = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (error != std::errc() || end != name.data() + name.size() || name.empty()) return std::nullopt;
+    return number;
+}
+
+// The bytes of the regular files in `folder` but `except`.
+std::uintmax_t StoredBytes(const std::filesystem::path& folder, const std::filesystem::path& except) {
+    std::uintmax_t total = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::error_code ignored;
+        if (entry.path() != except && entry.is_regular_file(ignored)) total += entry.file_size(ignored);
+    }
+    return total;
+}
+
+std::string StoreFull(const std::filesystem::path& path, std::size_t bytes, std::uintmax_t stored) {
+    return path.string() + " is not stored: its " + std::to_string(bytes) + " bytes beside the " +
+           std::to_string(stored) + " of the other decks would pass the " + std::to_string(DeckFiles::maxStoreBytes) +
+           " the deck folder may hold";
+}
+
 } // namespace
 
 DeckRead DeckFiles::ReadStored(const std::filesystem::path& path, int id) {
     DeckRead read;
+    if (Kelto::PersistentPath::IsNotAFile(path)) {
+        const std::string name = (path.parent_path().filename() / path.filename()).string();
+        read.error = "[LocalStorage.Load(" + name + ")] " + path.string() + " is not a file";
+        read.blocked = true;
+        return read;
+    }
     try {
         const std::optional<std::vector<std::uint8_t>> bytes = Kelto::PersistentPath::ReadFile(path);
         if (!bytes) return read;
@@ -58,8 +92,14 @@ DeckRead DeckFiles::StoreDownloaded(const std::vector<std::uint8_t>& body, const
     if (read.error.empty()) read.error = WrongCount(deck.Value(), check, url);
     if (!read.error.empty()) return read;
     read.deck = std::move(deck).Value();
+    const std::vector<std::uint8_t> bytes = Platform::Nrbf::Encode(*read.deck);
+    if (const std::uintmax_t stored = StoredBytes(path.parent_path(), path); stored + bytes.size() > maxStoreBytes) {
+        read.error = StoreFull(path, bytes.size(), stored);
+        read.deck.reset();
+        return read;
+    }
     try {
-        Kelto::PersistentPath::WriteFile(path, Platform::Nrbf::Encode(*read.deck));
+        Kelto::PersistentPath::WriteFile(path, bytes);
     } catch (const Kelto::StorageError& error) {
         read.error = error.what();
         if (check.replacing) read.deck.reset();
@@ -74,6 +114,35 @@ std::string DeckFiles::StoreCatalogue(const std::vector<DeckInfo>& entries, cons
         return error.what();
     }
     return "";
+}
+
+void DeckFiles::RemoveUnlisted(const std::filesystem::path& folder, const std::vector<DeckInfo>& listed) {
+    std::vector<std::filesystem::path> unlisted;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::optional<int> number = DeckNumber(entry.path());
+        std::error_code ignored;
+        if (!number || !entry.is_regular_file(ignored)) continue;
+        const bool isListed = std::any_of(listed.begin(), listed.end(), [&](const DeckInfo& info) { return info.id == *number; });
+        if (!isListed) unlisted.push_back(entry.path());
+    }
+    for (const auto& path : unlisted) std::filesystem::remove(path, error);
+}
+
+StoredDecks DeckFiles::ListStored(const std::filesystem::path& folder) {
+    std::vector<std::pair<int, std::filesystem::path>> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (const std::optional<int> number = DeckNumber(entry.path())) files.emplace_back(*number, entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    StoredDecks stored;
+    for (const auto& [number, path] : files) {
+        DeckRead read = ReadStored(path, number);
+        if (!read.error.empty()) stored.errors.push_back(std::move(read.error));
+        if (read.deck) stored.entries.push_back({number, read.deck->name, static_cast<int>(read.deck->cards.size()), false});
+    }
+    return stored;
 }
 
 } // namespace Tavo::Ludara

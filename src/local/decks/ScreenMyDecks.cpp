@@ -14,6 +14,7 @@
 #include "engine/widgets/LinearLayoutGroup.h"
 #include "local/decks/DeckFiles.h"
 #include "local/decks/ItemDeck.h"
+#include "local/records/DeckCatalogue.h"
 #include "local/records/DeckInfoNrbf.h"
 #include "local/records/DecksInfo.h"
 #include "platform/core/Lifetime.h"
@@ -57,6 +58,13 @@ private:
     Platform::Http::RequestId id_ = 0;
 };
 
+// The entries within the catalogue's bounds; each one refused is logged.
+std::vector<DeckInfo> Bounded(std::vector<DeckInfo> entries) {
+    BoundedCatalogue bounded = DeckCatalogue::Bound(std::move(entries));
+    for (const std::string& refusal : bounded.refusals) LogError(refusal);
+    return std::move(bounded.entries);
+}
+
 // The entries of a catalogue answer, or none (logged) when the fetch failed or the body is not
 // a catalogue.
 std::optional<std::vector<DeckInfo>> ReadCatalogue(const PendingGet& get) {
@@ -70,7 +78,7 @@ std::optional<std::vector<DeckInfo>> ReadCatalogue(const PendingGet& get) {
         LogError("the catalogue " + get.Url() + " could not be read: " + catalogue.Error());
         return std::nullopt;
     }
-    return std::move(catalogue->decks);
+    return Bounded(std::move(catalogue->decks));
 }
 
 // Hides the overlay when a run ends, also when it is stopped midway, unless a newer run owns it.
@@ -88,9 +96,10 @@ private:
     int run_;
 };
 
-Platform::Http::HttpOptions TransferOptions(std::chrono::milliseconds total) {
+Platform::Http::HttpOptions TransferOptions(std::chrono::milliseconds total, std::size_t maxBodyBytes) {
     const DeckTransferLimits& limits = ScreenMyDecks::transferLimits;
     Platform::Http::HttpOptions options;
+    options.maxBodyBytes = maxBodyBytes;
     options.connectTimeout = limits.connect;
     options.stallTimeout = limits.stall;
     options.totalTimeout = total;
@@ -164,6 +173,8 @@ Engine::Routine ScreenMyDecks::CatalogueRoutine() {
         const OverlayRelease release(runNumber_, runNumber_);
         co_await FetchCatalogue();
     }
+    // Reading the device needs no overlay.
+    if (!catalogueFresh_ && !UseStoredCatalogue()) co_await ListStoredDecks();
     co_await LoadDecks();
     runComplete_ = true;
 }
@@ -177,13 +188,10 @@ Engine::Routine ScreenMyDecks::FetchCatalogue() {
     deckInfos.clear();
     catalogueFresh_ = false;
     const PendingGet get(*http_, ClientSettings::Current().deckHostUrl + CATALOGUE_PATH,
-                         TransferOptions(transferLimits.catalogueTotal));
+                         TransferOptions(transferLimits.catalogueTotal, DeckCatalogue::kMaxBodyBytes));
     co_await Engine::WaitUntil([&get] { return get.Done(); });
     std::optional<std::vector<DeckInfo>> fetched = ReadCatalogue(get);
-    if (!fetched) {
-        UseStoredCatalogue();
-        co_return;
-    }
+    if (!fetched) co_return;
     deckInfos = std::move(*fetched);
     catalogueFresh_ = true;
 }
@@ -196,13 +204,15 @@ void ScreenMyDecks::StoreCatalogueOnceRead() {
 
 void ScreenMyDecks::StoreCatalogue() {
     const std::optional<std::filesystem::path> path = Resolved(DECKSINFO_FILE_NAME);
-    if (!path) return;
+    const std::optional<std::filesystem::path> folder = Resolved(DECKS_FOLDER_NAME);
+    if (!path || !folder) return;
     std::vector<DeckInfo> entries;
     for (const Slot& slot : slots_) {
         entries.push_back(slot.entry);
         if (slot.held) entries.back().cardCount = static_cast<int>(slot.held->cards.size());
     }
-    files_->Run([entries = std::move(entries), path = *path] {
+    files_->Run([entries = std::move(entries), path = *path, folder = *folder] {
+        DeckFiles::RemoveUnlisted(folder, entries);
         std::string error = DeckFiles::StoreCatalogue(entries, path);
         return [error = std::move(error)] {
             if (!error.empty()) LogError(error);
@@ -210,9 +220,26 @@ void ScreenMyDecks::StoreCatalogue() {
     });
 }
 
-void ScreenMyDecks::UseStoredCatalogue() {
-    if (!Kelto::LocalStorage::Exists(DECKSINFO_FILE_NAME)) return;
-    if (auto stored = Kelto::LocalStorage::Load<std::vector<DeckInfo>>(DECKSINFO_FILE_NAME)) deckInfos = std::move(*stored);
+bool ScreenMyDecks::UseStoredCatalogue() {
+    if (!Kelto::LocalStorage::Exists(DECKSINFO_FILE_NAME)) return false;
+    auto stored = Kelto::LocalStorage::Load<std::vector<DeckInfo>>(DECKSINFO_FILE_NAME);
+    if (stored) deckInfos = Bounded(std::move(*stored));
+    return stored.has_value();
+}
+
+// Without a stored catalogue that reads, the stored decks that read back whole: a catalogue lost
+// to a crash must not hide the decks the device holds.
+Engine::Routine ScreenMyDecks::ListStoredDecks() {
+    const std::optional<std::filesystem::path> folder = Resolved(DECKS_FOLDER_NAME);
+    if (!folder) co_return;
+    auto found = std::make_shared<std::optional<StoredDecks>>();
+    files_->Run([folder = *folder, found] {
+        StoredDecks stored = DeckFiles::ListStored(folder);
+        return [found, stored = std::move(stored)]() mutable { *found = std::move(stored); };
+    });
+    co_await Engine::WaitUntil([&found] { return found->has_value(); });
+    for (const std::string& error : (*found)->errors) LogError(error);
+    deckInfos = Bounded(std::move((*found)->entries));
 }
 
 Engine::Routine ScreenMyDecks::LoadDecks() {
@@ -252,7 +279,7 @@ void ScreenMyDecks::ReadStored(std::size_t slot, const Platform::LifeWatch& run)
     const int id = slots_[slot].entry.id;
     const std::optional<std::filesystem::path> path = Resolved(DeckPath(id));
     if (!path) {
-        UseOrRefresh(slot, run, std::nullopt);
+        UseOrRefresh(slot, run, std::nullopt, true);
         return;
     }
     files_->Run([this, slot, run, id, path = *path] {
@@ -260,16 +287,18 @@ void ScreenMyDecks::ReadStored(std::size_t slot, const Platform::LifeWatch& run)
         return [this, slot, run, read = std::move(read)]() mutable {
             if (!run.Alive()) return;
             if (!read.error.empty()) LogError(read.error);
-            UseOrRefresh(slot, run, std::move(read.deck));
+            UseOrRefresh(slot, run, std::move(read.deck), !read.blocked);
         };
     });
 }
 
 // The card count is the one sign of a changed deck that the catalogue gives; a stored catalogue
 // (no network) is what the device holds, so it never calls for a download of a stored deck.
-void ScreenMyDecks::UseOrRefresh(std::size_t slot, const Platform::LifeWatch& run, std::optional<Deck> stored) {
+void ScreenMyDecks::UseOrRefresh(std::size_t slot, const Platform::LifeWatch& run, std::optional<Deck> stored,
+                                 bool mayDownload) {
     --unread_;
-    if (stored && (!catalogueFresh_ || std::cmp_equal(stored->cards.size(), slots_[slot].entry.cardCount))) {
+    if (!mayDownload ||
+        (stored && (!catalogueFresh_ || std::cmp_equal(stored->cards.size(), slots_[slot].entry.cardCount)))) {
         Settle(slot, std::move(stored));
     } else {
         slots_[slot].held = std::move(stored);
@@ -281,7 +310,7 @@ void ScreenMyDecks::UseOrRefresh(std::size_t slot, const Platform::LifeWatch& ru
 void ScreenMyDecks::Download(std::size_t slot, const Platform::LifeWatch& run) {
     const int id = slots_[slot].entry.id;
     std::string url = ClientSettings::Current().deckHostUrl + DeckPath(id);
-    Platform::Http::HttpOptions options = TransferOptions(transferLimits.deckTotal);
+    Platform::Http::HttpOptions options = TransferOptions(transferLimits.deckTotal, DeckFiles::kMaxDeckBytes);
     options.progress = std::make_shared<Platform::Http::TransferProgress>();
     slots_[slot].progress = options.progress;
     const auto arrived = [this, slot, run, id, url](HttpResponse response) {

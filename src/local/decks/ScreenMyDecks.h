@@ -13,6 +13,11 @@
 // failed refresh, the stored deck is the one played and listed. The entry's name and premium flag
 // are always shown from the fresh catalogue and never call for a new download.
 //
+// Nothing the host sends is taken unbounded (DeckCatalogue, DeckFiles): the catalogue's size,
+// entries and names, each deck file's size and the deck folder's total. Decks a fresh catalogue
+// no longer lists are deleted. Without a host, the stored catalogue is listed, or when it does
+// not read, the stored decks that read back whole.
+//
 // Only the catalogue request sits under the waiting overlay. Its cards are made as soon as it is
 // in, each showing its deck's progress until the deck is read from the device or downloaded
 // (all downloads at once) or has failed; the playable cards move to the front once all are
@@ -146,10 +151,14 @@ private:
     Engine::Routine FetchCatalogue();
     Engine::Routine LoadDecks();
     void StoreCatalogue();
-    void UseStoredCatalogue();
+    // The stored catalogue; false when there is none that reads.
+    bool UseStoredCatalogue();
+    Engine::Routine ListStoredDecks();
     void MakeCards();
     void ReadStored(std::size_t slot, const Platform::LifeWatch& run);
-    void UseOrRefresh(std::size_t slot, const Platform::LifeWatch& run, std::optional<Tavo::Ludara::Deck> stored);
+    // `mayDownload`: false when the deck's name is taken by something that is not a file.
+    void UseOrRefresh(std::size_t slot, const Platform::LifeWatch& run, std::optional<Tavo::Ludara::Deck> stored,
+                      bool mayDownload);
     void Download(std::size_t slot, const Platform::LifeWatch& run);
     void Downloaded(std::size_t slot, Tavo::Ludara::Deck deck);
     void DownloadFailed(std::size_t slot, const std::string& error);

@@ -23,7 +23,9 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 // The ceiling on any answer's body: far above our largest deck or picture.
 inline constexpr std::size_t kMaxBodyBytes = 64u * 1024u * 1024u;
-// Redirects followed before a request fails as a transport error.
+// Redirects followed before a request fails as a transport error. Only redirects to the same
+// scheme, host and port are followed, for every request: another host would receive the
+// request's headers and body, and its answer would pass for the first host's.
 inline constexpr long kMaxRedirects = 8;
 inline constexpr std::chrono::milliseconds kDefaultConnectTimeout{15'000};
 inline constexpr std::chrono::milliseconds kDefaultTotalTimeout{60'000};

@@ -1,6 +1,7 @@
 #include "platform/http/HttpTransfer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +16,29 @@ void Set(CURL* easy, CURLoption option, Value value) {
     }
 }
 
+// Scheme, host and port (the scheme's own when none is written), or "" for an address that
+// does not parse.
+std::string Origin(const char* url) {
+    CURLU* parsed = curl_url();
+    std::string origin;
+    if (curl_url_set(parsed, CURLUPART_URL, url, 0) == CURLUE_OK) {
+        for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+            char* value = nullptr;
+            if (curl_url_get(parsed, part, &value, CURLU_DEFAULT_PORT) != CURLUE_OK) {
+                origin.clear();
+                break;
+            }
+            origin += std::string(value) + "|";
+            curl_free(value);
+        }
+    }
+    curl_url_cleanup(parsed);
+    std::transform(origin.begin(), origin.end(), origin.begin(), [](unsigned char c) { return std::tolower(c); });
+    return origin;
+}
+
+bool IsRedirectStatus(long status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+
 // libcurl drops a header given as "Name:"; "Name;" is its form for a header with an empty value.
 std::string HeaderLine(const std::string& name, const std::string& value) {
     return value.empty() ? name + ";" : name + ": " + value;
@@ -22,9 +46,10 @@ std::string HeaderLine(const std::string& name, const std::string& value) {
 
 } // namespace
 
-HttpTransfer::HttpTransfer(HttpRequest request)
+HttpTransfer::HttpTransfer(HttpRequest request, long hops)
     : request_(std::move(request)),
       maxBodyBytes_(std::min(request_.options.maxBodyBytes, kMaxBodyBytes)),
+      hops_(hops),
       easy_(curl_easy_init()) {
     if (easy_ == nullptr) {
         throw std::runtime_error("libcurl could not create a transfer");
@@ -46,11 +71,9 @@ HttpTransfer::~HttpTransfer() {
 
 void HttpTransfer::SetOptions() {
     Set(easy_, CURLOPT_URL, request_.url.c_str());
-    // Neither the first address nor a redirect may lead to file://, ftp:// or the like.
+    // The address may not lead to file://, ftp:// or the like (redirects keep the scheme).
     Set(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-    Set(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    Set(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-    Set(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
+    Set(easy_, CURLOPT_FOLLOWLOCATION, 0L);
     Set(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
     Set(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
     Set(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request_.options.connectTimeout.count()));
@@ -121,7 +144,42 @@ HttpResponse HttpTransfer::Failed(HttpFailure failure, std::string error) {
     return response;
 }
 
+std::string HttpTransfer::RedirectTarget(CURLcode result) const {
+    long status = 0;
+    char* target = nullptr;
+    if (result != CURLE_OK || tooLarge_) return "";
+    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    if (!IsRedirectStatus(status) || curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &target) != CURLE_OK ||
+        target == nullptr) {
+        return "";
+    }
+    return target;
+}
+
+std::optional<HttpRequest> HttpTransfer::FollowUp(CURLcode result) const {
+    const std::string target = RedirectTarget(result);
+    if (target.empty() || hops_ >= kMaxRedirects) return std::nullopt;
+    const std::string origin = Origin(request_.url.c_str());
+    if (origin.empty() || origin != Origin(target.c_str())) return std::nullopt;
+    HttpRequest next = request_;
+    next.url = target;
+    long status = 0;
+    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    // As browsers do: only 307 and 308 repeat a POST; the others turn it into a GET.
+    if (status != 307 && status != 308) {
+        next.method = HttpMethod::Get;
+        next.body.clear();
+    }
+    return next;
+}
+
 HttpResponse HttpTransfer::Finish(CURLcode result) {
+    // A redirect that reaches here is one not followed.
+    if (const std::string target = RedirectTarget(result); !target.empty()) {
+        return Failed(HttpFailure::Network, hops_ >= kMaxRedirects
+                                                ? "more than " + std::to_string(kMaxRedirects) + " redirects"
+                                                : "a redirect to another scheme, host or port is not followed: " + target);
+    }
     if (tooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
         return Failed(HttpFailure::BodyTooLarge,
                       "the answer is larger than " + std::to_string(maxBodyBytes_) + " bytes");

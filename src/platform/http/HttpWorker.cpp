@@ -100,9 +100,9 @@ bool HttpWorker::TakeInbox() {
     return true;
 }
 
-void HttpWorker::Start(RequestId id, HttpRequest request) {
+void HttpWorker::Start(RequestId id, HttpRequest request, long hops) {
     try {
-        auto transfer = std::make_unique<HttpTransfer>(std::move(request));
+        auto transfer = std::make_unique<HttpTransfer>(std::move(request), hops);
         if (curl_multi_add_handle(multi_, transfer->Handle()) != CURLM_OK) {
             throw std::runtime_error("libcurl refused to start the transfer");
         }
@@ -134,11 +134,18 @@ void HttpWorker::ReportFinished() {
         CURL* handle = message->easy_handle;
         const CURLcode result = message->data.result;
         const RequestId id = idsByHandle_.at(handle);
-        HttpResponse response = transfers_.at(id)->Finish(result);
+        HttpTransfer& transfer = *transfers_.at(id);
+        std::optional<HttpRequest> next = transfer.FollowUp(result);
+        const long hops = transfer.Hops();
+        HttpResponse response = next ? HttpResponse{} : transfer.Finish(result);
         curl_multi_remove_handle(multi_, handle);
         idsByHandle_.erase(handle);
         transfers_.erase(id);
-        finished_(id, std::move(response));
+        if (next) {
+            Start(id, std::move(*next), hops + 1);
+        } else {
+            finished_(id, std::move(response));
+        }
     }
 }
 

@@ -44,7 +44,7 @@ private:
     void Run();
     // Moves the inbox into libcurl; false once the worker is told to stop.
     bool TakeInbox();
-    void Start(RequestId id, HttpRequest request);
+    void Start(RequestId id, HttpRequest request, long hops = 0);
     void Abort(RequestId id);
     void ReportFinished();
 

@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <vector>
 
 #include "app/persistence/LocalData.h"
 #include "app/persistence/LogCapture.h"
@@ -19,6 +21,11 @@ using PersistenceTest::LogCapture;
 void ReloadFromDisk(const std::filesystem::path& folder) {
     { StorageTest::TempDataFolder elsewhere; LocalData::HasKey("x"); }
     Platform::DataFolder::Set(folder);
+}
+
+std::vector<char> ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 struct LocalDataCase {
@@ -101,6 +108,39 @@ INSTANTIATE_TEST_SUITE_P(
                           LocalData::Set("muteSFX", true);
                           ReloadFromDisk(folder);
                           EXPECT_TRUE(LocalData::Get<bool>("muteSFX"));
+                      }},
+        LocalDataCase{"ADamagedFileIsKeptBesideItAndLogged",
+                      [](const auto& folder) {
+                          LocalData::Set("volumeBGM", 0.5f);
+                          LocalData::Set("nome", "Joana");
+                          auto bytes = ReadBytes(kFile(folder));
+                          for (std::size_t i = 0; i < 10; ++i) bytes[bytes.size() / 2 + i] ^= 0x5A;
+                          std::ofstream(kFile(folder), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+                          ReloadFromDisk(folder);
+                      },
+                      [](const LogCapture& log, const auto& folder) {
+                          const std::filesystem::path kept = kFile(folder).string() + ".damaged";
+                          EXPECT_FALSE(LocalData::HasKey("volumeBGM"));
+                          EXPECT_FALSE(std::filesystem::exists(kFile(folder)));
+                          ASSERT_TRUE(std::filesystem::exists(kept));
+                          EXPECT_EQ(log.Count(LogLevel::Error, "it is kept as " + kept.string()), 1);
+                          LocalData::Set("muteSFX", true);  // the defaults' file does not replace what was kept
+                          EXPECT_TRUE(std::filesystem::exists(kFile(folder)));
+                          EXPECT_TRUE(std::filesystem::exists(kept));
+                      }},
+        LocalDataCase{"AFolderInItsPlaceIsReportedOnceAndNeverWritten",
+                      [](const auto& folder) {
+                          std::filesystem::create_directories(kFile(folder) / "inside");
+                          ReloadFromDisk(folder);
+                      },
+                      [](const LogCapture& log, const auto& folder) {
+                          EXPECT_FALSE(LocalData::HasKey("a"));
+                          LocalData::Set("a", 1.0f);
+                          LocalData::Set("b", true);
+                          EXPECT_EQ(LocalData::Get<float>("a"), 1.0f);  // still held for this run
+                          EXPECT_EQ(log.Count(LogLevel::Error, "[StorageManager.Load(localdata.sav)] " + kFile(folder).string()), 1);
+                          EXPECT_EQ(log.Count(LogLevel::Error, "localdata.sav"), 1);
+                          EXPECT_TRUE(std::filesystem::is_directory(kFile(folder) / "inside"));
                       }},
         LocalDataCase{"DeleteAllRemovesTheFileAndTheTable",
                       [](const auto&) {

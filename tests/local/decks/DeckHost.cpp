@@ -19,8 +19,12 @@ DeckHost::DeckHost() : server_(std::make_unique<httplib::Server>()) {
         std::lock_guard lock(mutex_);
         ++requests_[request.path];
     });
-    server_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
+    server_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(mutex_);
+        if (const auto found = redirects_.find(request.path); found != redirects_.end()) {
+            response.set_redirect(found->second);
+            return httplib::Server::HandlerResponse::Handled;
+        }
         if (!stalled_.contains(request.path)) return httplib::Server::HandlerResponse::Unhandled;
         released_.wait(lock, [this] { return closing_; });
         return httplib::Server::HandlerResponse::Handled;
@@ -52,6 +56,11 @@ int DeckHost::RequestsFor(const std::string& path) const {
 void DeckHost::Stall(const std::string& path) {
     std::lock_guard lock(mutex_);
     stalled_.insert("/" + path);
+}
+
+void DeckHost::Redirect(const std::string& path, const std::string& url) {
+    std::lock_guard lock(mutex_);
+    redirects_["/" + path] = url;
 }
 
 NoHost::NoHost() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {

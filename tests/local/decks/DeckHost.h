@@ -32,6 +32,8 @@ public:
     int RequestsFor(const std::string& path) const;
     // Requests for `path` are taken and never answered (until the host goes): a stalled host.
     void Stall(const std::string& path);
+    // Requests for `path` are answered with a redirect to `url`.
+    void Redirect(const std::string& path, const std::string& url);
 
 private:
     std::unique_ptr<httplib::Server> server_;
@@ -40,6 +42,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, int> requests_;
     std::set<std::string> stalled_;
+    std::map<std::string, std::string> redirects_;
     bool closing_ = false;
     std::condition_variable released_;
 };

@@ -79,7 +79,7 @@ TEST_F(ScreenMyDecksTest, OnlineTheDecksAreStoredAndListedAndOfflineTheStoredOne
     ExpectAllPlayable();
 }
 
-TEST_F(ScreenMyDecksTest, AStoredDeckThatAFreshCatalogueNoLongerListsIsNotListed) {
+TEST_F(ScreenMyDecksTest, AStoredDeckThatAFreshCatalogueNoLongerListsIsNotListedAndDeleted) {
     PublishAll({kAnos, kCidades});
     OpenAndFinish();
     host.WriteCatalogue({EntryOf(kCidades)});
@@ -87,7 +87,16 @@ TEST_F(ScreenMyDecksTest, AStoredDeckThatAFreshCatalogueNoLongerListsIsNotListed
     FinishRun();
     EXPECT_EQ(ListedIds(), std::vector<int>{2});
     EXPECT_EQ(LoadedIds(), std::vector<int>{2});
-    EXPECT_TRUE(std::filesystem::exists(Stored("decks/1")));  // kept, but not offered
+    Close();
+    EXPECT_FALSE(std::filesystem::exists(Stored("decks/1")));
+    EXPECT_TRUE(std::filesystem::exists(Stored("decks/2")));
+
+    // Without network nothing is deleted: the stored catalogue is what the device holds.
+    NoHost none;
+    UseHost(none.BaseUrl());
+    OpenAndFinish();
+    Close();
+    EXPECT_TRUE(std::filesystem::exists(Stored("decks/2")));
 }
 
 TEST_F(ScreenMyDecksTest, ACatalogueThatDoesNotReadCountsAsAFailedFetch) {

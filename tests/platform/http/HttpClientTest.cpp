@@ -94,6 +94,13 @@ std::string RefusedUrl(const HttpTestServer&, int port) {
     return "http://127.0.0.1:" + std::to_string(port) + "/text";
 }
 
+// The test server's /text under another host name or scheme.
+std::string SameServerAs(const std::string& host, const HttpTestServer& server, const std::string& scheme = "http") {
+    std::string url = server.Url("/text");
+    url.replace(0, url.find(':', url.find("//")), scheme + "://" + host);
+    return url;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, HttpFailureTest,
     testing::Values(
@@ -110,12 +117,24 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"RedirectLoopStops", [](auto& s, int) { return s.Url("/loop"); }, {},
                     HttpFailure::Network, 302, ""},
         FailureCase{"RedirectToFileRefused", [](auto& s, int) { return s.Url("/to-file"); }, {},
+                    HttpFailure::Network, 302, ""},
+        // The same server under another name is another host: a redirect may not leave its origin.
+        FailureCase{"RedirectToAnotherHostRefused",
+                    [](auto& s, int) { return s.Url("/elsewhere?to=" + SameServerAs("localhost", s)); }, {},
+                    HttpFailure::Network, 302, ""},
+        FailureCase{"RedirectToAnotherPortRefused",
+                    [](auto& s, int port) { return s.Url("/elsewhere?to=" + RefusedUrl(s, port)); }, {},
+                    HttpFailure::Network, 302, ""},
+        FailureCase{"RedirectToAnotherSchemeRefused",
+                    [](auto& s, int) { return s.Url("/elsewhere?to=" + SameServerAs("127.0.0.1", s, "https")); }, {},
                     HttpFailure::Network, 302, ""}));
 
 TEST_F(HttpClientTest, FollowsRedirectsWithinTheLimit) {
     const HttpResponse response = Fetch(server.Url("/redirect/" + std::to_string(kMaxRedirects)));
     EXPECT_TRUE(response.Ok()) << response.error;
     EXPECT_EQ(response.Text(), "chegou");
+    const HttpResponse absolute = Fetch(server.Url("/elsewhere?to=" + SameServerAs("127.0.0.1", server)));
+    EXPECT_TRUE(absolute.Ok()) << absolute.error;
     EXPECT_EQ(Fetch(server.Url("/redirect/" + std::to_string(kMaxRedirects + 1))).failure,
               HttpFailure::Network);
 }

@@ -113,6 +113,9 @@ void HttpTestServer::AddRoutes() {
     server_->Get("/to-file", [](const httplib::Request&, httplib::Response& response) {
         response.set_redirect("file:///etc/hostname");
     });
+    server_->Get("/elsewhere", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_redirect(request.get_param_value("to"));
+    });
 }
 
 void HttpTestServer::AddGateRoutes() {

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "platform/nrbf/Reader.h"
+#include "platform/nrbf/Mutations.h"
 #include "platform/nrbf/StreamBytes.h"
 #include "platform/nrbf/TableCodecs.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 using namespace Platform::Nrbf;
 using NrbfTest::Bytes;
+using NrbfTest::Mutate;
 
 std::vector<std::filesystem::path> Seeds() {
     std::vector<std::filesystem::path> seeds;
@@ -36,41 +38,6 @@ bool Exercise(const Bytes& bytes) {
     Codec<ObjectTable>::Read(graph.Value());
     Codec<StringTable>::Read(graph.Value());
     return true;
-}
-
-// One of the mutations a fuzzer tries first: a changed byte, a boundary value over a length or
-// an id, a cut, a repeated or a dropped run of bytes.
-Bytes Mutate(Bytes bytes, std::mt19937& random) {
-    if (bytes.empty()) return bytes;
-    const auto at = [&](std::size_t size) { return std::uniform_int_distribution<std::size_t>(0, size - 1)(random); };
-    static constexpr std::int32_t kBoundaries[] = {0, 1, -1, 255, 256, 0x7FFFFFFF, INT32_MIN, 1 << 20};
-    switch (random() % 6) {
-    case 0: bytes[at(bytes.size())] ^= static_cast<std::uint8_t>(1u << (random() % 8)); break;
-    case 1: bytes[at(bytes.size())] = static_cast<std::uint8_t>(random() % 2 ? 0xFF : random() % 24); break;
-    case 2: {
-        const Bytes boundary = NrbfTest::I32(kBoundaries[random() % std::size(kBoundaries)]);
-        const std::size_t start = at(bytes.size());
-        for (std::size_t i = 0; i < 4 && start + i < bytes.size(); ++i) bytes[start + i] = boundary[i];
-        break;
-    }
-    case 3: bytes.resize(at(bytes.size())); break;
-    case 4: {
-        const std::size_t start = at(bytes.size());
-        const std::size_t length = std::min<std::size_t>(1 + random() % 16, bytes.size() - start);
-        const Bytes run(bytes.begin() + static_cast<std::ptrdiff_t>(start),
-                        bytes.begin() + static_cast<std::ptrdiff_t>(start + length));
-        bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(start), run.begin(), run.end());
-        break;
-    }
-    default: {
-        const std::size_t start = at(bytes.size());
-        const std::size_t length = std::min<std::size_t>(1 + random() % 16, bytes.size() - start);
-        bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(start),
-                    bytes.begin() + static_cast<std::ptrdiff_t>(start + length));
-        break;
-    }
-    }
-    return bytes;
 }
 
 TEST(CorpusReplay, EverySeedReads) {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 
@@ -58,6 +59,36 @@ TEST(AtomicFile, AFailedSaveLeavesThePreviousFileWhole) {
     EXPECT_EQ(WEXITSTATUS(status), 3) << "the save should have failed";
     EXPECT_EQ(Contents(path), "previous");
     EXPECT_EQ(EntriesIn(folder.Path()), 1u) << "no temporary file may be left behind";
+}
+
+// What a kill between the write and the rename leaves, spread over the data folder: only the
+// temporary files older than the age go, wherever they are; nothing outside the folder is touched.
+TEST(AtomicFile, LeftoversOlderThanTheAgeAreRemovedWhereverTheyLie) {
+    StorageTest::TempDataFolder folder;
+    StorageTest::TempDataFolder outside;
+    const auto& data = folder.Path();
+    std::filesystem::create_directories(data / "decks");
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+    const auto make = [&](const std::filesystem::path& path, bool isOld) {
+        std::ofstream(path) << "x";
+        if (isOld) std::filesystem::last_write_time(path, old);
+    };
+    make(data / "decks" / "3.tmp-Ab3x9Q", true);
+    make(data / "localdata.sav.tmp-000000", true);
+    make(data / "decks" / "4.tmp-youngQ", false);       // a write still going
+    make(data / "decks" / "5.tmp-short", true);         // not one of ours
+    make(data / "notes.tmp-ABCDEF.txt", true);
+    make(data / "decks" / "6", true);
+    make(outside.Path() / "x.tmp-AAAAAA", true);
+    std::filesystem::create_directory_symlink(outside.Path(), data / "link");
+
+    EXPECT_EQ(AtomicFile::RemoveLeftovers(data, std::chrono::seconds(60)), 2u);
+    EXPECT_FALSE(std::filesystem::exists(data / "decks" / "3.tmp-Ab3x9Q"));
+    EXPECT_FALSE(std::filesystem::exists(data / "localdata.sav.tmp-000000"));
+    for (const auto& kept : {data / "decks" / "4.tmp-youngQ", data / "decks" / "5.tmp-short", data / "notes.tmp-ABCDEF.txt",
+                             data / "decks" / "6", outside.Path() / "x.tmp-AAAAAA"}) {
+        EXPECT_TRUE(std::filesystem::exists(kept)) << kept;
+    }
 }
 
 TEST(AtomicFile, ReportsAFolderThatDoesNotExist) {
