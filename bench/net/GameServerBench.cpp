@@ -45,7 +45,7 @@ std::vector<ZoneConfig> BenchZones() {
     ZoneConfig zone{"Ludara", [](const LoginRequest& request) -> std::variant<LoginAccepted, LoginRefused> {
                         return LoginAccepted{request.user, Object{{"avatar", 1}}};
                     },
-                    {"avatar"}, {}};
+                    {"avatar"}, {}, {}, {}};
     return {zone};
 }
 

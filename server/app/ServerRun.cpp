@@ -104,8 +104,9 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
     AccountWallet wallet(accounts->Accounts());
     SteadyLobbyTimer lobbyTimer;
     Lobby lobby(LobbyOptions{}, wallet, lobbyTimer);
-    GameServer game(LudaraZones(SessionTokenLogin(accounts->Accounts()), [&lobby](ZoneConfig& zone) { lobby.Equip(zone); }),
-                    gameOptions);
+    GameServer game(
+        LudaraZones(SessionTokenLogin(accounts->Accounts()), [&lobby](ZoneConfig& zone) { lobby.Equip(zone); }),
+        gameOptions);
     if (!game.Bind(options.game.host, options.game.port, error)) {
         err << "ludara-server: " << error << '\n';
         return 1;

@@ -50,10 +50,10 @@ void Lobby::PlayRanked(Zone& zone, const ExtensionRequest& request) {
     if (!MayJoin(zone, request)) return;
     // The fullest open room fills first, so that matches start soon; the oldest of equals.
     std::optional<int> chosen;
-    std::size_t chosenCount = 0;
+    int chosenCount = 0;
     for (const auto& [id, room] : rooms_) {
-        const std::size_t count = UserCount(zone, id);
-        if (!room.ranked || room.started || count >= static_cast<std::size_t>(options_.maxPlayers)) continue;
+        const int count = UserCount(zone, id);
+        if (!room.ranked || room.started || count >= options_.maxPlayers) continue;
         if (!chosen || count > chosenCount) {
             chosen = id;
             chosenCount = count;
@@ -75,7 +75,7 @@ void Lobby::JoinPrivate(Zone& zone, const ExtensionRequest& request) {
     const std::optional<int> roomId = name ? FindRoomNamed(*name) : std::nullopt;
     if (!roomId || rooms_.at(*roomId).ranked) return Ignore(zone, request, "no such private room");
     if (rooms_.at(*roomId).started) return Ignore(zone, request, "its match has started");
-    if (UserCount(zone, *roomId) >= static_cast<std::size_t>(options_.maxPlayers)) return Ignore(zone, request, "the room is full");
+    if (UserCount(zone, *roomId) >= options_.maxPlayers) return Ignore(zone, request, "the room is full");
     if (!MayJoin(zone, request)) return;
     Seat(zone, request.userId, *roomId);
 }
@@ -92,27 +92,36 @@ void Lobby::Abandon(Zone& zone, const ExtensionRequest& request) {
 }
 
 void Lobby::Start(Zone& zone, const ExtensionRequest& request) {
-    const int roomId = request.room.value_or(0);
-    const WaitingRoom& room = rooms_.at(roomId);
-    const auto vars = zone.FindRoom(roomId)->vars;
-    if (vars.GetLong("owner") != VarOf(*zone.FindUser(request.userId), "idTavo")) return Ignore(zone, request, "not the owner");
-    if (room.started) return Ignore(zone, request, "the match has started");
-    if (UserCount(zone, roomId) < static_cast<std::size_t>(options_.minPlayers)) return Ignore(zone, request, "too few users");
+    const int roomId = *request.room;
+    if (!FromOwnerBeforeStart(zone, request)) return;
+    if (UserCount(zone, roomId) < options_.minPlayers) {
+        return Ignore(zone, request, "too few users");
+    }
     StartMatch(zone, roomId);
 }
 
 void Lobby::Kick(Zone& zone, const ExtensionRequest& request) {
-    const int roomId = request.room.value_or(0);
-    const Wire::Room described = *zone.FindRoom(roomId);
+    if (!FromOwnerBeforeStart(zone, request)) return;
     const std::int64_t sender = VarOf(*zone.FindUser(request.userId), "idTavo");
-    if (described.vars.GetLong("owner") != sender) return Ignore(zone, request, "not the owner");
-    if (rooms_.at(roomId).started) return Ignore(zone, request, "the match has started");
     const std::optional<std::int64_t> target = request.params.GetLong("p");
-    const auto kicked = std::find_if(described.users.begin(), described.users.end(), [&](const Wire::User& user) {
-        return target && VarOf(user, "idTavo") == *target && *target != sender;
-    });
-    if (kicked == described.users.end()) return Ignore(zone, request, "no other user of the room has that idTavo");
-    Leave(zone, kicked->id);
+    for (const Wire::User& user : UsersOf(zone, *request.room)) {
+        if (target && *target != sender && VarOf(user, "idTavo") == *target) return Leave(zone, user.id);
+    }
+    Ignore(zone, request, "no other user of the room has that idTavo");
+}
+
+bool Lobby::FromOwnerBeforeStart(Zone& zone, const ExtensionRequest& request) {
+    // Private rooms alone have these commands, and the zone runs them only for a user in the room.
+    const int roomId = *request.room;
+    if (zone.FindRoom(roomId)->vars.GetLong("owner") != VarOf(*zone.FindUser(request.userId), "idTavo")) {
+        Ignore(zone, request, "not the owner");
+        return false;
+    }
+    if (rooms_.at(roomId).started) {
+        Ignore(zone, request, "the match has started");
+        return false;
+    }
+    return true;
 }
 
 void Lobby::AcceptReconnect(Zone& zone, const ExtensionRequest& request) {
@@ -186,9 +195,8 @@ int Lobby::OpenRoom(Zone& zone, std::string name, bool ranked, std::int64_t owne
 
 void Lobby::Seat(Zone& zone, int userId, int roomId, std::optional<int> colour) {
     const Wire::Room described = *zone.FindRoom(roomId);
-    const bool colourFree = colour && std::none_of(described.users.begin(), described.users.end(), [&](const Wire::User& u) {
-        return u.vars.GetInt("color") == colour;
-    });
+    const bool colourFree = colour && std::none_of(described.users.begin(), described.users.end(),
+                                                   [&](const Wire::User& u) { return u.vars.GetInt("color") == colour; });
     // Set before the join, so that the room's list and everyone's "enter" already carry it.
     zone.SetUserVariables(userId, Wire::Object{{"color", colourFree ? *colour : FreeColour(described)}});
     zone.JoinRoom(userId, roomId);
@@ -220,11 +228,12 @@ void Lobby::AfterLeave(Zone& zone, int roomId, int leaverId) {
 
 bool Lobby::UpdateCountdown(Zone& zone, int roomId) {
     WaitingRoom& room = rooms_.at(roomId);
-    const std::size_t count = UserCount(zone, roomId);
+    const int count = UserCount(zone, roomId);
+    const bool full = count >= options_.maxPlayers;
     int from = room.countdown;
-    if (count < static_cast<std::size_t>(options_.minPlayers)) from = -1;
-    else if (count >= static_cast<std::size_t>(options_.maxPlayers)) from = room.countdown < 0 ? options_.fullCountdownFrom : std::min(room.countdown, options_.fullCountdownFrom);
-    else if (room.countdown < 0) from = options_.countdownFrom;
+    if (count < options_.minPlayers) from = -1;
+    else if (room.countdown < 0) from = full ? options_.fullCountdownFrom : options_.countdownFrom;
+    else if (full) from = std::min(room.countdown, options_.fullCountdownFrom);
     if (from == room.countdown) return false;
     room.countdown = from;
     ++room.countdownRun;
@@ -269,7 +278,7 @@ void Lobby::StartMatch(Zone& zone, int roomId) {
         Leave(zone, user.id);
         if (!rooms_.contains(roomId)) return;
     }
-    if (payers.size() < static_cast<std::size_t>(options_.minPlayers)) return;
+    if (static_cast<int>(payers.size()) < options_.minPlayers) return;
     rooms_.at(roomId).started = true;
     for (const Wire::User& user : payers) {
         if (const std::optional<std::int64_t> balance = wallet_.Pay(VarOf(user, "id"))) {
@@ -297,7 +306,7 @@ std::optional<int> Lobby::FindRoomNamed(const std::string& name) const {
 
 std::vector<Wire::User> Lobby::UsersOf(Zone& zone, int roomId) { return zone.FindRoom(roomId)->users; }
 
-std::size_t Lobby::UserCount(Zone& zone, int roomId) { return UsersOf(zone, roomId).size(); }
+int Lobby::UserCount(Zone& zone, int roomId) { return static_cast<int>(UsersOf(zone, roomId).size()); }
 
 void Lobby::Ignore(Zone& zone, const ExtensionRequest& request, const std::string& why) {
     const Wire::User* user = zone.FindUser(request.userId);

@@ -51,6 +51,8 @@ private:
     void Abandon(Zone& zone, const ExtensionRequest& request);
     void Start(Zone& zone, const ExtensionRequest& request);
     void Kick(Zone& zone, const ExtensionRequest& request);
+    // The room commands' check: false (logged) unless the sender owns the room and it has not started.
+    bool FromOwnerBeforeStart(Zone& zone, const ExtensionRequest& request);
     void AcceptReconnect(Zone& zone, const ExtensionRequest& request);
     void DeclineReconnect(Zone& zone, const ExtensionRequest& request);
     void OfferReconnect(Zone& zone, int userId);
@@ -80,7 +82,7 @@ private:
     std::optional<int> FindRoomNamed(const std::string& name) const;
     // A copy: the zone's answer is a temporary.
     static std::vector<Wire::User> UsersOf(Zone& zone, int roomId);
-    static std::size_t UserCount(Zone& zone, int roomId);
+    static int UserCount(Zone& zone, int roomId);
     static void Ignore(Zone& zone, const ExtensionRequest& request, const std::string& why);
 
     LobbyOptions options_;

@@ -114,7 +114,9 @@ void LobbyFixture::PlayRanked(Player& player) {
     const int joins = player.Count(EventType::RoomJoin);
     const int refusals = player.Responses("errorJoinRoom");
     player.Send("playRanked");
-    EXPECT_TRUE(PumpUntil([&] { return player.Count(EventType::RoomJoin) > joins || player.Responses("errorJoinRoom") > refusals; }));
+    EXPECT_TRUE(PumpUntil([&] {
+        return player.Count(EventType::RoomJoin) > joins || player.Responses("errorJoinRoom") > refusals;
+    }));
     Settle();
 }
 

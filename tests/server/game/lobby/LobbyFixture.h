@@ -32,7 +32,9 @@ using Tavo::Net::GameEvent;
 // Keeps the lobby's timed work until the test steps it.
 class SteppedTimer final : public LobbyTimer {
 public:
-    void After(Zone&, std::chrono::milliseconds, std::function<void()> work) override { pending_.push_back(std::move(work)); }
+    void After(Zone&, std::chrono::milliseconds, std::function<void()> work) override {
+        pending_.push_back(std::move(work));
+    }
     // On the zone's strand: runs what was due by now; what that schedules waits for the next step.
     void RunDue() {
         std::vector<std::function<void()>> due;

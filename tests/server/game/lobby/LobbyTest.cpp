@@ -200,9 +200,8 @@ TEST_F(LobbyTestCase, APrivateRoomTakesNobodyPastItsSeatsAndNoNameItDoesNotHave)
     CreatePrivate("Dona");
     for (int i = 0; i < 4; ++i) JoinPrivate(Join("Amigo" + std::to_string(i)), "P_1");
     Player& sixth = Join("Sexto");
-    for (const Object& params : {Object{{"r", "P_1"}}, Object{{"r", "P_9"}}, Object{{"r", "R_1"}}, Object{{"r", 1}}, Object{}}) {
-        sixth.Send("joinPrivate", params);
-    }
+    const Object tries[] = {Object{{"r", "P_1"}}, Object{{"r", "P_9"}}, Object{{"r", "R_1"}}, Object{{"r", 1}}, Object{}};
+    for (const Object& params : tries) sixth.Send("joinPrivate", params);
     Settle();
     EXPECT_EQ(sixth.Count(EventType::RoomJoin), 0);
     EXPECT_EQ(players_[0]->Room()->users.size(), 5u);
@@ -301,7 +300,9 @@ TEST_F(LobbyTestCase, ADeclinedSeatOrAMatchThatEndedCannotBeTakenBack) {
     Steps(10);
     Reconnect(*players[0]);
     Reconnect(*players[1]);
-    ASSERT_TRUE(PumpUntil([&] { return players[0]->Responses("canReconnect") == 1 && players[1]->Responses("canReconnect") == 1; }));
+    ASSERT_TRUE(PumpUntil([&] {
+        return players[0]->Responses("canReconnect") == 1 && players[1]->Responses("canReconnect") == 1;
+    }));
     players[0]->Send("declineReconnect", Object{{"r", "R_1"}});
     players[0]->Send("acceptReconnect", Object{{"r", "R_1"}});
     Settle();
