@@ -1,6 +1,6 @@
 #!/bin/sh
 # Plays one scenario through the headless client and checks how it ended.
-#   run_scenario.sh CLIENT SCENARIO DATA_DIR DECK_TOOL SERVER
+#   run_scenario.sh CLIENT SCENARIO DATA_DIR DECK_TOOL SERVER GUESTS
 # A scenario passes when the client exits 0. A scenario that must fail says so in its header:
 #   # expect-exit: 1
 #   # expect-output: fail: text is "Clicks: 0"
@@ -25,9 +25,13 @@
 #   # stop-server-after: POST /version/
 # A scenario may also name a line the server must have logged (its log is host.log):
 #   # expect-log: POST /analytics/ 200
+# Other players of the lobby, named by their accounts, log in through the web API and ask for a
+# ranked match one after another once the client's room holds as many players as came before
+# (ludara-lobby-guests, GUESTS):
+#   # lobby-guests: bia caio
 # A line "# --- restart" ends one run of the client and starts the next on the same data folder;
 # "# --- restart after activate" first opens the activation link of the server's latest e-mail.
-client="$1"; scenario="$2"; data="$3"; deck_tool="$4"; server="$5"
+client="$1"; scenario="$2"; data="$3"; deck_tool="$4"; server="$5"; guests_tool="$6"
 here=$(dirname "$scenario")
 mkdir -p "$data"
 
@@ -43,6 +47,7 @@ web_api=$(header web-api)
 version_url=$(header version-url)
 stop_after=$(header stop-server-after)
 expected_log=$(header expect-log)
+lobby_guests=$(header lobby-guests)
 
 if [ -n "$deck_json" ]; then
   deck="$data/scenario.deck"
@@ -86,6 +91,23 @@ if [ -n "$catalogue" ] || [ -n "$web_api" ]; then
     port=$(sed -n 's|^ludara-server listening on http://127\.0\.0\.1:\([0-9]*\)/ .*|\1|p' "$data/host.out")
   done
   set -- "$@" --set "deckHostUrl=http://127.0.0.1:$port/" --set "versionControllerUrl=http://127.0.0.1:$port/"
+fi
+if [ -n "$lobby_guests" ]; then
+  game_port=$(sed -n 's|^ludara-server game server listening on 127\.0\.0\.1:\([0-9]*\).*|\1|p' "$data/host.out")
+  tokens=
+  for nick in $lobby_guests; do
+    password=$(sed -n "s/^# account: *$nick [^ ]* //p" "$scenario")
+    # The login answer is a JSON document written once more as a JSON string.
+    token=$(curl -sf -X POST "http://127.0.0.1:$port/login/" -H 'Content-Type: application/json' \
+              -d "{\"Apelido\":\"$nick\",\"Senha\":\"$password\"}" |
+            python3 -c 'import json,sys; print(json.loads(json.load(sys.stdin))["Jogador"]["Token"])') ||
+      { echo "the guest $nick could not log in" >&2; exit 1; }
+    tokens="$tokens $token"
+  done
+  # shellcheck disable=SC2086
+  "$guests_tool" 127.0.0.1 "$game_port" 110 $tokens >"$data/guests.out" 2>&1 &
+  guests_pid=$!
+  trap 'kill "$guests_pid" "$host_pid" 2>/dev/null; wait "$host_pid"' EXIT
 fi
 [ -n "$version_url" ] && set -- "$@" --set "versionControllerUrl=$version_url"
 if [ -n "$stop_after" ]; then

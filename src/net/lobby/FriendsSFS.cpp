@@ -5,10 +5,8 @@
 
 namespace Tavo {
 
-void FriendsSFS::SetInGameRequest(bool isInGame) {
-    if (isInGame == isInGameTemp) return;
-    isInGameTemp = isInGame;
-}
+// Only recorded for now: the buddy list publishes it as "inGame" once it is initialised.
+void FriendsSFS::SetInGameRequest(bool isInGame) { isInGameTemp = isInGame; }
 
 void FriendsSFS::OnEventResponse(Net::EventType type, const Wire::Object& data) {
     if (type != Net::EventType::Connection) {

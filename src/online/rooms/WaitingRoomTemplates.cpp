@@ -48,7 +48,9 @@ PlayerSlotRoom& Seat(Engine::View& parent, float x, bool friends) {
     root.AddComponent<Engine::Button>().onClick.Subscribe(slot.Watch(), [&slot] { slot.OnClickSlot(); });
 
     slot.imageTint = &Circle(root, "imageTint", kRing - 24, false);
-    Engine::View& avatar = Engine::Place(root, "imageAvatar", {0, 70}, {kRing - 40, kRing - 40});
+    // The square picture fits inside the ring's opening (a square inscribed in its circle).
+    const float side = kRing * (1 - 0.14f) / 1.4142f;
+    Engine::View& avatar = Engine::Place(root, "imageAvatar", {0, 70}, {side, side});
     slot.imageAvatar = &MatchIcons::AddPicture(avatar, nullptr);
     slot.imageBorder = &Circle(root, "imageBorder", kRing, true);
     slot.textName = &Ui::Label(root, "textName", {0, -70}, {kSeatSize.x - 30, 50}, "", Ui::Typed(Ui::BoldLine(34)));
