@@ -37,5 +37,5 @@ else
 fi
 
 status=0
-"$build/src/ludara" "$@" || status=$?
+"$build/src/client/ludara" "$@" || status=$?
 exit "$status"
