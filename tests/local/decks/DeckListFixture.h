@@ -5,7 +5,6 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/globals/Globals.h"
@@ -19,6 +18,7 @@
 #include "local/decks/ScreenMyDecks.h"
 #include "local/decks/ScreenMyDecksTemplate.h"
 #include "platform/storage/TempDataFolder.h"
+#include "support/RealTimeFrames.h"
 
 namespace DeckTesting {
 
@@ -101,12 +101,8 @@ public:
     bool Loading() const { return OverlayShown() || (screen != nullptr && screen->IsLoading()); }
     // Runs frames until the run has ended: its overlay gone, every deck settled.
     void FinishRun() {
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (Loading() && std::chrono::steady_clock::now() < deadline) {
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_FALSE(Loading()) << "the catalogue run did not end";
+        ASSERT_TRUE(TestSupport::FramesUntil([this] { Frame(); }, [this] { return !Loading(); }, kPatience))
+            << "the catalogue run did not end";
         Frame();
     }
     ScreenMyDecks& OpenAndFinish() {

@@ -6,14 +6,14 @@
 
 #include <chrono>
 #include <functional>
-#include <thread>
 
 #include "app/persistence/LocalStorage.h"
 #include "engine/tween/Tweens.h"
-#include "local/decks/DeckProgress.h"
 #include "local/decks/DeckListFixture.h"
+#include "local/decks/DeckProgress.h"
 #include "local/records/DeckInfoNrbf.h"
 #include "local/records/DeckNrbf.h"
+#include "support/RealTimeFrames.h"
 
 namespace DeckTesting {
 namespace {
@@ -316,14 +316,7 @@ public:
     ~StalledHostTest() override { ScreenMyDecks::transferLimits = {}; }
 
     // Frames until `done` holds; false when the patience ran out first.
-    bool FramesUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
+    bool FramesUntil(const std::function<bool()>& done) { return TestSupport::FramesUntil([this] { Frame(); }, done, kPatience); }
 };
 
 // The catalogue's stall, not its total time-out (30 s), ends the wait, and what is stored is offered.

@@ -24,6 +24,7 @@
 #include "net/wire/Value.h"
 #include "platform/core/AssetFolder.h"
 #include "server/support/LogCapture.h"
+#include "support/RealTimeFrames.h"
 #include "tests/net/support/TestGameServer.h"
 #include "tests/platform/storage/TempDataFolder.h"
 
@@ -143,13 +144,7 @@ public:
     }
 
     bool FramesUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + 5s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            std::this_thread::sleep_for(1ms);
-            runner.RunFrames(1);
-        }
-        return true;
+        return TestSupport::FramesUntil([this] { runner.RunFrames(1); }, done);
     }
 
     static Tavo::Ludara::MainMenuController* Menu() { return Tavo::Ludara::MainMenuController::Instance.Get(); }

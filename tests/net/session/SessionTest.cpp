@@ -15,6 +15,7 @@
 #include "net/session/SFS.h"
 #include "net/wire/Value.h"
 #include "server/support/LogCapture.h"
+#include "support/RealTimeFrames.h"
 #include "tests/net/support/FaultProxy.h"
 #include "tests/net/support/TestGameServer.h"
 
@@ -71,13 +72,7 @@ public:
     // Runs frames (each after a millisecond of real time) until the condition holds; false after
     // five seconds of real time.
     bool FramesUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + 5s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            std::this_thread::sleep_for(1ms);
-            runner.RunFrames(1);
-        }
-        return true;
+        return TestSupport::FramesUntil([this] { runner.RunFrames(1); }, done);
     }
 
     static TestZoneSFS& Game() { return static_cast<TestZoneSFS&>(*SFS::Ludara.Get()); }
