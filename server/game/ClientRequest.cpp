@@ -92,13 +92,13 @@ ClientRequest ReadUvars(const Wire::Object& frame) {
     return Checked(keys, std::move(uvars));
 }
 
-struct KindSpec {
+struct KindRow {
     std::string_view kind;
     std::array<std::string_view, 4> keys;
     ClientRequest (*read)(const Wire::Object&);
 };
 
-constexpr KindSpec kKinds[] = {
+constexpr KindRow kKinds[] = {
     {"login", {"zone", "user", "pass", "params"}, ReadLogin},
     {"ext", {"cmd", "room", "params"}, ReadExt},
     {"pub", {"room", "text"}, ReadPub},
@@ -112,12 +112,12 @@ ParsedRequest ParseClientRequest(const Wire::Object& frame) {
     const Wire::Value* kindValue = frame.Find("k");
     const auto* kind = kindValue != nullptr ? kindValue->As<std::string>() : nullptr;
     if (kind == nullptr) return {BadFrame{"a map without a string \"k\""}, {}};
-    const auto* spec = std::find_if(std::begin(kKinds), std::end(kKinds),
-                                    [&kind](const KindSpec& entry) { return entry.kind == *kind; });
-    if (spec == std::end(kKinds)) return {UnknownKind{*kind}, {}};
-    ParsedRequest parsed{spec->read(frame), {}};
+    const auto* kindEntry =
+        std::find_if(std::begin(kKinds), std::end(kKinds), [&kind](const KindRow& row) { return row.kind == *kind; });
+    if (kindEntry == std::end(kKinds)) return {UnknownKind{*kind}, {}};
+    ParsedRequest parsed{kindEntry->read(frame), {}};
     for (const auto& [key, value] : frame) {
-        if (key != "k" && std::find(spec->keys.begin(), spec->keys.end(), key) == spec->keys.end()) {
+        if (key != "k" && std::find(kindEntry->keys.begin(), kindEntry->keys.end(), key) == kindEntry->keys.end()) {
             parsed.unknownKeys.push_back(*kind + "." + key);
         }
     }

@@ -76,13 +76,13 @@ TEST(SoundAssetsTest, EachSoundIsSixteenBitMonoPcmOfItsLength) {
 
 TEST(SoundAssetsTest, SdlReadsTheSameFormatAndLength) {
     for (const auto& sound : kShipped) {
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec wav{};
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        ASSERT_NE(SDL_LoadWAV(SoundFile(sound.name).string().c_str(), &spec, &buffer, &length), nullptr) << SDL_GetError();
-        EXPECT_EQ(spec.freq, static_cast<int>(kRate)) << sound.name;
-        EXPECT_EQ(spec.format, AUDIO_S16LSB) << sound.name;
-        EXPECT_EQ(spec.channels, 1) << sound.name;
+        ASSERT_NE(SDL_LoadWAV(SoundFile(sound.name).string().c_str(), &wav, &buffer, &length), nullptr) << SDL_GetError();
+        EXPECT_EQ(wav.freq, static_cast<int>(kRate)) << sound.name;
+        EXPECT_EQ(wav.format, AUDIO_S16LSB) << sound.name;
+        EXPECT_EQ(wav.channels, 1) << sound.name;
         EXPECT_EQ(length, sound.frames * 2) << sound.name;
         SDL_FreeWAV(buffer);
     }
