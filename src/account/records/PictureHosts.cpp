@@ -16,6 +16,8 @@ PictureHosts& CurrentHosts() {
 
 std::string PictureHosts::AvatarStorageHostName() const { return Platform::HostNameOf(avatarStorageUrl); }
 
+std::string PictureHosts::FacebookGraphHostName() const { return Platform::HostNameOf(facebookGraphHost); }
+
 const PictureHosts& PictureHosts::Current() { return CurrentHosts(); }
 
 void PictureHosts::SetCurrent(PictureHosts hosts) { CurrentHosts() = std::move(hosts); }

@@ -15,7 +15,9 @@ struct PictureHosts {
     // Scheme and host of the partner site that serves the default picture of avatar 2.
     std::string partnerImageHost = "http://localhost:8080";
 
+    // Host names (no scheme, port or path) of the two addresses that classify pictures.
     std::string AvatarStorageHostName() const;
+    std::string FacebookGraphHostName() const;
 
     // The hosts of this run: the defaults until the program sets its own. Main thread.
     static const PictureHosts& Current();

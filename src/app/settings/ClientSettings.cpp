@@ -2,7 +2,6 @@
 
 #include <variant>
 
-#include "platform/core/HostName.h"
 #include "platform/json/JsonMapping.h"
 
 namespace Tavo::Ludara {
@@ -70,9 +69,5 @@ std::string ClientSettings::ApplyOverride(std::string_view key, std::string_view
     if (ReadOne(*this, key, Platform::Json::Node::String(std::string(value)), textError)) return "";
     return error.empty() ? textError : error;
 }
-
-std::string ClientSettings::AvatarStorageHostName() const { return Platform::HostNameOf(avatarStorageUrl); }
-
-std::string ClientSettings::FacebookGraphHostName() const { return Platform::HostNameOf(facebookGraphHost); }
 
 } // namespace Tavo::Ludara

@@ -60,10 +60,6 @@ struct ClientSettings {
     // type ("7", "[\"ana\"]"), else the text itself. The error text when it does not fit.
     std::string ApplyOverride(std::string_view key, std::string_view value);
 
-    // Host names (no scheme, port or path) of the two addresses that classify pictures.
-    std::string AvatarStorageHostName() const;
-    std::string FacebookGraphHostName() const;
-
     static constexpr auto JsonMembers() {
         return std::tuple{LUDARA_JSON_FIELD(ClientSettings, deckHostUrl),       LUDARA_JSON_FIELD(ClientSettings, versionControllerUrl),
                           LUDARA_JSON_FIELD(ClientSettings, avatarStorageUrl),  LUDARA_JSON_FIELD(ClientSettings, facebookGraphHost),

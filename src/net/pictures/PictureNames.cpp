@@ -6,7 +6,6 @@
 
 #include <openssl/sha.h>
 
-#include "platform/core/HostName.h"
 
 namespace Tavo::Ludara {
 namespace {
@@ -30,7 +29,7 @@ bool Contains(std::string_view text, std::string_view part) {
 
 ClassifiedPicture PictureNames::Classify(std::string_view avatarName, const PictureHosts& hosts) {
     const std::string name(avatarName);
-    if (Contains(name, Platform::HostNameOf(hosts.facebookGraphHost))) return {AvatarType::Facebook, name};
+    if (Contains(name, hosts.FacebookGraphHostName())) return {AvatarType::Facebook, name};
     if (Contains(name, hosts.AvatarStorageHostName())) return {AvatarType::Tavo, name};
     if (Contains(name, "Photo") || Contains(name, "Clan")) return {AvatarType::Tavo, hosts.avatarStorageUrl + name};
     return {AvatarType::Others, name};

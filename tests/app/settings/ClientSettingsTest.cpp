@@ -54,7 +54,7 @@ TEST(ClientSettings, HostNamesOfAddresses) {
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(Platform::HostNameOf(c.address), c.host) << c.address;
-    const ClientSettings defaults;
+    const PictureHosts defaults = ClientSettings{}.Pictures();
     EXPECT_NE(defaults.AvatarStorageHostName(), defaults.FacebookGraphHostName())
         << "a storage address must never be taken for a Facebook picture";
 }
