@@ -146,6 +146,20 @@ TEST_F(RefereeFaults, APlayerBackMidTurnIsShownTheWholeTableAndTheMatchGoesOn) {
     EXPECT_EQ(Current(), NextAfter(guesser));
 }
 
+TEST_F(RefereeFaults, AReturnWhoseDropWasNeverReportedStillGetsTheWholeState) {
+    StartToFirstTurn();
+    const int current = Current();
+    OpenHint(current, 2);
+    Take();
+    const int other = NextAfter(current);
+    const auto messages = BackAndTake(other);
+    ASSERT_EQ(CommandsOf(messages), Commands{"selfReconnect"});
+    EXPECT_EQ(messages[0].to, std::vector<int>{other});
+    EXPECT_EQ(messages[0].params.GetObjectArray("h")->size(), 1u);
+    Guess(current, "Lisboa");
+    EXPECT_EQ(Last("g")->params.GetBool("c"), false);
+}
+
 TEST_F(RefereeFaults, TheSeatIsKeptForTheWindowThenGivenUpWithItsPoints) {
     struct Case {
         MatchTime backAfter;
