@@ -45,11 +45,12 @@ void Referee::Advance(MatchTime now) {
 
 void Referee::PlayerLost(int tavoId, MatchTime now) {
     State& s = *state_;
-    s.log.Add({MatchEventKind::Lost, now, {tavoId, {}, {}}});
-    s.RunDue(now);
-    Seat* seat = s.seats.Find(tavoId);
-    if (seat == nullptr || seat->status != SeatStatus::Connected || seat->player.bot || s.phase == RefereePhase::Over) {
-        s.Ignore("a lost connection of a seat not connected, a bot's, or after the end", tavoId);
+    Seat* seat = s.SeatEvent(MatchEventKind::Lost, tavoId, now);
+    if (seat == nullptr) {
+        return;
+    }
+    if (seat->status != SeatStatus::Connected || seat->player.bot) {
+        s.Ignore("a lost connection of a seat not connected, or a bot's", tavoId);
         return;
     }
     seat->status = SeatStatus::Lost;
@@ -61,11 +62,12 @@ void Referee::PlayerLost(int tavoId, MatchTime now) {
 
 void Referee::PlayerBack(int tavoId, MatchTime now) {
     State& s = *state_;
-    s.log.Add({MatchEventKind::Back, now, {tavoId, {}, {}}});
-    s.RunDue(now);
-    Seat* seat = s.seats.Find(tavoId);
-    if (seat == nullptr || seat->status == SeatStatus::Abandoned || s.phase == RefereePhase::Over) {
-        s.Ignore("a return of a seat that was not kept for it", tavoId);
+    Seat* seat = s.SeatEvent(MatchEventKind::Back, tavoId, now);
+    if (seat == nullptr) {
+        return;
+    }
+    if (seat->status == SeatStatus::Abandoned) {
+        s.Ignore("a return of a seat given up", tavoId);
         return;
     }
     // A player whose drop was never reported (a new connection that overtook the old one's
@@ -82,11 +84,12 @@ void Referee::PlayerBack(int tavoId, MatchTime now) {
 
 void Referee::PlayerAbandoned(int tavoId, MatchTime now) {
     State& s = *state_;
-    s.log.Add({MatchEventKind::Abandoned, now, {tavoId, {}, {}}});
-    s.RunDue(now);
-    Seat* seat = s.seats.Find(tavoId);
-    if (seat == nullptr || seat->status == SeatStatus::Abandoned || seat->player.bot || s.phase == RefereePhase::Over) {
-        s.Ignore("an abandon of a seat already gone, a bot's, or after the end", tavoId);
+    Seat* seat = s.SeatEvent(MatchEventKind::Abandoned, tavoId, now);
+    if (seat == nullptr) {
+        return;
+    }
+    if (seat->status == SeatStatus::Abandoned || seat->player.bot) {
+        s.Ignore("an abandon of a seat already gone, or a bot's", tavoId);
         return;
     }
     const bool wasConnected = seat->status == SeatStatus::Connected;

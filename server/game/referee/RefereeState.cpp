@@ -54,6 +54,17 @@ void Referee::State::RunDue(MatchTime now) {
     }
 }
 
+Seat* Referee::State::SeatEvent(MatchEventKind kind, int tavoId, MatchTime now) {
+    log.Add({kind, now, {tavoId, {}, {}}});
+    RunDue(now);
+    Seat* seat = seats.Find(tavoId);
+    if (seat == nullptr || phase == RefereePhase::Over) {
+        Ignore("a seat's event for a seat not at the table, or after the end", tavoId);
+        return nullptr;
+    }
+    return seat;
+}
+
 void Referee::State::RunPhaseDeadline(MatchTime at) {
     switch (phase) {
     case RefereePhase::Turn: Tick(at); break;

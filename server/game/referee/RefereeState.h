@@ -67,6 +67,9 @@ struct Referee::State {
     std::optional<MatchTime> NextDeadline() const;
     // Every deadline up to `now`, each at its own time so that pauses never drift.
     void RunDue(MatchTime now);
+    // Logs a seat's event and runs what fell due before it. The seat; null, with a log line, when
+    // the number is not at this table or the match is over.
+    Seat* SeatEvent(MatchEventKind kind, int tavoId, MatchTime now);
 
     // The flow of a match.
     void BeginRound(MatchTime now, int candidate);
