@@ -44,7 +44,6 @@ std::string MatchRatings::Refusal(std::int64_t authorId, const RatingSubmission&
     if (rating.room.empty() || rating.room.size() > kMaxRoomBytes) return "no usable room name";
     switch (store_.AddRating(RatingRecord{authorId, rating.rated, rating.room, rating.rating, clock_()})) {
     case RatingOutcome::Stored:
-    case RatingOutcome::Replaced:
         return {};
     case RatingOutcome::UnknownRoom:
         return "no recorded match in room \"" + LogSafeText(rating.room) + "\"";

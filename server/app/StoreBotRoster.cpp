@@ -1,5 +1,6 @@
 #include "server/app/StoreBotRoster.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/Log.h"

@@ -40,10 +40,10 @@ MatchRecord Record(const MatchResult& result, UnixMillis endedAt) {
     return record;
 }
 
-// The level follows the experience through the table; a rank once reached is kept.
+// Victories and experience only grow, so neither the level nor the rank ever falls.
 void Progress(AccountProgress& totals) {
     totals.level = GameEconomy::LevelFor(totals.points).id;
-    totals.patente = std::max(totals.patente, GameEconomy::PatenteFor(totals.victories, totals.points));
+    totals.patente = GameEconomy::PatenteFor(totals.victories, totals.points);
 }
 
 } // namespace

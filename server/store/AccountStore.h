@@ -1,10 +1,10 @@
 #pragma once
 // Where accounts, sessions, single-use codes, failed logins, finished matches and the ratings
-// players give each other are kept. The endpoints and the
-// account rules talk only to this interface, so another database can take SQLite's place without
-// touching them. Every operation is one transaction: it happens whole or not at all. Times are
-// Unix milliseconds given by the caller (the rules own the clock); secrets arrive already hashed.
-// Operations throw StoreError when the database itself fails.
+// players give each other are kept. The endpoints and the account rules talk only to this
+// interface, so another database can take SQLite's place without touching them. Every operation
+// is one transaction: it happens whole or not at all. Times are Unix milliseconds given by the
+// caller (the rules own the clock); secrets arrive already hashed. Operations throw StoreError
+// when the database itself fails.
 
 #include <array>
 #include <cstdint>
@@ -101,7 +101,6 @@ struct PastSeat {
     int position = 0;
     bool winner = false;
     bool abandoned = false;
-    bool bot = false;
 };
 
 struct PastMatch {
@@ -119,8 +118,9 @@ struct RatingRecord {
     UnixMillis at = 0;
 };
 
-// UnknownRoom: no recorded match had that room; NotInMatch: none of its matches seated both.
-enum class RatingOutcome { Stored, Replaced, UnknownRoom, NotInMatch };
+// Stored (also when it replaced an earlier rating); UnknownRoom: no recorded match had that room;
+// NotInMatch: none of its matches seated both.
+enum class RatingOutcome { Stored, UnknownRoom, NotInMatch };
 
 // How many ratings of each value (1 to 5, at index value - 1) an account received.
 using RatingCounts = std::array<int, 5>;

@@ -333,24 +333,22 @@ std::int64_t SqliteAccountStore::RecordMatch(const MatchRecord& match, const Pro
 
 std::vector<PastSeat> SqliteAccountStore::SeatsOf(std::int64_t matchId) {
     SqliteStatement statement = db_.Prepare(
-        "SELECT s.account_id, a.nickname, a.avatar_id, a.avatar, s.points, s.position, s.winner, s.abandoned, s.bot "
+        "SELECT s.account_id, a.nickname, a.avatar_id, a.avatar, s.points, s.position, s.winner, s.abandoned "
         "FROM match_seats s JOIN accounts a ON a.id = s.account_id WHERE s.match_id = ? ORDER BY s.seat");
     statement.Bind(1, matchId);
     std::vector<PastSeat> seats;
     while (statement.Step()) {
         seats.push_back(PastSeat{statement.Int(0), statement.Text(1), static_cast<int>(statement.Int(2)),
                                  statement.Text(3), static_cast<int>(statement.Int(4)),
-                                 static_cast<int>(statement.Int(5)), statement.Int(6) != 0, statement.Int(7) != 0,
-                                 statement.Int(8) != 0});
+                                 static_cast<int>(statement.Int(5)), statement.Int(6) != 0, statement.Int(7) != 0});
     }
     return seats;
 }
 
 std::vector<PastMatch> SqliteAccountStore::RecentMatches(std::int64_t accountId, int limit) {
     const std::lock_guard lock(mutex_);
-    // One read transaction, so the matches and their seats are one consistent picture.
-    db_.Execute("BEGIN");
-    try {
+    // One transaction, so the matches and their seats are one consistent picture.
+    return db_.Transaction([&] {
         SqliteStatement statement = db_.Prepare(
             "SELECT m.id, m.room, m.ended_at FROM matches m JOIN match_seats s ON s.match_id = m.id "
             "WHERE s.account_id = ? ORDER BY m.ended_at DESC, m.id DESC LIMIT ?");
@@ -358,12 +356,8 @@ std::vector<PastMatch> SqliteAccountStore::RecentMatches(std::int64_t accountId,
         std::vector<PastMatch> matches;
         while (statement.Step()) matches.push_back(PastMatch{statement.Int(0), statement.Text(1), statement.Int(2), {}});
         for (PastMatch& match : matches) match.seats = SeatsOf(match.id);
-        db_.Execute("COMMIT");
         return matches;
-    } catch (...) {
-        db_.Execute("ROLLBACK");
-        throw;
-    }
+    });
 }
 
 RatingOutcome SqliteAccountStore::AddRating(const RatingRecord& rating) {
@@ -379,11 +373,6 @@ RatingOutcome SqliteAccountStore::AddRating(const RatingRecord& rating) {
             return RatingOutcome::NotInMatch;
         }
         const std::int64_t matchId = match.Int(0);
-        const bool repeat = db_.Prepare("SELECT 1 FROM ratings WHERE rater_id = ? AND rated_id = ? AND match_id = ?")
-                                .Bind(1, rating.raterId)
-                                .Bind(2, rating.ratedId)
-                                .Bind(3, matchId)
-                                .Step();
         db_.Prepare("INSERT INTO ratings (rater_id, rated_id, match_id, room, rating, at) VALUES (?, ?, ?, ?, ?, ?) "
                     "ON CONFLICT (rater_id, rated_id, match_id) DO UPDATE SET rating = excluded.rating, at = excluded.at")
             .Bind(1, rating.raterId)
@@ -393,7 +382,7 @@ RatingOutcome SqliteAccountStore::AddRating(const RatingRecord& rating) {
             .Bind(5, std::int64_t{rating.rating})
             .Bind(6, rating.at)
             .Run();
-        return repeat ? RatingOutcome::Replaced : RatingOutcome::Stored;
+        return RatingOutcome::Stored;
     });
 }
 
