@@ -19,6 +19,7 @@
 #include "server/game/lobby/Lobby.h"
 #include "server/http/HttpService.h"
 #include "server/web/AnalyticsApi.h"
+#include "server/web/MatchApi.h"
 #include "server/web/PublicAddress.h"
 #include "server/web/WebApi.h"
 
@@ -78,6 +79,7 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
     std::unique_ptr<AccountStack> accounts;
     std::optional<WebApi> web;
     std::optional<AnalyticsApi> analytics;
+    std::optional<MatchApi> matches;
     HttpService http;
     if (!http.Bind(options.http.host, options.http.port, error)) {
         err << "ludara-server: " << error << '\n';
@@ -123,6 +125,8 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
     web.emplace(accounts->Accounts(), addresses);
     web->Mount(http.Routes());
     analytics->Mount(http.Routes());
+    matches.emplace(accounts->Accounts(), accounts->Store());
+    matches->Mount(http.Routes());
     http.Start();
     game.Start();
     out << "ludara-server listening on " << url << " serving " << decksRoot << '\n'

@@ -88,7 +88,10 @@ void Zone::Public(UserState& user, const PubFrame& request) {
                             std::to_string(request.room) + ", which it is not in");
         return;
     }
-    SendTo(room->second.users, ServerMessages::Pub(request.room, user.user.id, request.text));
+    // Receivers colour the sender by its "color" user variable, which they hold from the room.
+    if (const std::optional<std::string> text = chat_.Admit(user.user.id, user.user.name, request.text)) {
+        SendTo(room->second.users, ServerMessages::Pub(request.room, user.user.id, *text));
+    }
 }
 
 void Zone::ClientUserVariables(UserState& user, const UvarsFrame& request) {
@@ -114,6 +117,7 @@ void Zone::RemoveUser(int userId) {
     if (found == users_.end()) return;
     if (config_.userLeaving) config_.userLeaving(*this, userId);
     for (const int roomId : std::vector<int>(found->second.rooms)) LeaveRoom(userId, roomId);
+    chat_.Forget(userId);
     userByName_.erase(found->second.user.name);
     userBySession_.erase(found->second.session.get());
     users_.erase(found);

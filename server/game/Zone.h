@@ -14,6 +14,7 @@
 #include <boost/asio.hpp>
 
 #include "net/wire/Entities.h"
+#include "server/game/ChatLimits.h"
 #include "server/game/ClientRequest.h"
 #include "server/game/GameSession.h"
 #include "server/game/ZoneConfig.h"
@@ -79,6 +80,7 @@ private:
 
     ZoneConfig config_;
     Strand strand_;
+    ChatLimits chat_;
     int nextUserId_ = 1;
     int nextRoomId_ = 1;
     std::unordered_map<int, UserState> users_;
