@@ -121,6 +121,13 @@ std::string ApplyHashMemory(ServerOptions& options, std::string_view value) {
     return {};
 }
 
+std::string ApplyBotWait(ServerOptions& options, std::string_view value) {
+    const std::optional<unsigned> seconds = ParseCount(value, 0, 3600);
+    if (!seconds) return "--bot-wait takes seconds from 0 (never) to 3600";
+    options.botWaitSeconds = static_cast<int>(*seconds);
+    return {};
+}
+
 constexpr OptionRow kOptions[] = {
     {"--http", "HOST:PORT",
      "where the deck host listens (default 127.0.0.1:8080; port 0 picks a free port)", ApplyHttp},
@@ -146,6 +153,8 @@ constexpr OptionRow kOptions[] = {
      ApplyText<&AccountOptions::supportEmail>},
     {"--session-days", "N", "how long a login token stays valid (default 30)", ApplySessionDays},
     {"--hash-memory", "KIB", "memory cost of new password hashes (default 65536)", ApplyHashMemory},
+    {"--bot-wait", "SECONDS", "seat bots in a ranked room that has waited this long (default 20; 0: never)",
+     ApplyBotWait},
     {"--help", "", "print this help and exit", ApplyHelp},
 };
 

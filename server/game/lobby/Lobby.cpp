@@ -46,6 +46,19 @@ void Lobby::Equip(ZoneConfig& zone) {
     zone.userLeaving = [this](Zone& z, int userId) { KeepSeatAndLeave(z, userId); };
 }
 
+void Lobby::SeatBotsWith(BotSeating& bots) {
+    bots_ = &bots;
+    bots.Serve({options_.minPlayers,
+                [this](int roomId) {
+                    const auto room = rooms_.find(roomId);
+                    return room != rooms_.end() && room->second.ranked && !room->second.started;
+                },
+                [this](Zone& zone, int userId, int roomId) {
+                    Seat(zone, userId, roomId);
+                    UpdateCountdown(zone, roomId);
+                }});
+}
+
 void Lobby::PlayRanked(Zone& zone, const ExtensionRequest& request) {
     if (!MayJoin(zone, request)) return;
     // The fullest open room fills first, so that matches start soon; the oldest of equals.
@@ -62,6 +75,7 @@ void Lobby::PlayRanked(Zone& zone, const ExtensionRequest& request) {
     const int roomId = chosen ? *chosen : OpenRoom(zone, kRankedPrefix + std::to_string(nextRankedNumber_++), true, 0);
     Seat(zone, request.userId, roomId);
     if (!UpdateCountdown(zone, roomId) && rooms_.at(roomId).countdown >= 0) SendCountdown(zone, roomId, request.userId);
+    if (bots_) bots_->Watch(zone, roomId);
 }
 
 void Lobby::CreatePrivate(Zone& zone, const ExtensionRequest& request) {
@@ -216,8 +230,11 @@ void Lobby::AfterLeave(Zone& zone, int roomId, int leaverId) {
     const WaitingRoom& room = rooms_.at(roomId);
     const bool ownerLeft = !room.ranked && !room.started &&
                            zone.FindRoom(roomId)->vars.GetLong("owner") == VarOf(*zone.FindUser(leaverId), "idTavo");
-    if (UserCount(zone, roomId) > 0 && !ownerLeft) {
+    // Bots keep no waiting room open on their own.
+    const bool onlyBots = !room.started && BotSeating::PeopleIn(*zone.FindRoom(roomId)) == 0;
+    if (UserCount(zone, roomId) > 0 && !ownerLeft && !onlyBots) {
         if (room.ranked && !room.started) UpdateCountdown(zone, roomId);
+        if (bots_ && room.ranked && !room.started) bots_->Watch(zone, roomId);
         return;
     }
     // The room's users leave with it: they get "exit" and are back in the lobby.
@@ -269,7 +286,7 @@ void Lobby::StartMatch(Zone& zone, int roomId) {
     std::vector<Wire::User> payers;
     std::vector<Wire::User> broke;
     for (Wire::User& user : UsersOf(zone, roomId)) {
-        (wallet_.CanPay(VarOf(user, "id")) ? payers : broke).push_back(std::move(user));
+        (BotSeating::IsBot(user) || wallet_.CanPay(VarOf(user, "id")) ? payers : broke).push_back(std::move(user));
     }
     // Those who cannot pay any more leave first; the rest start only if still enough.
     for (const Wire::User& user : broke) {
@@ -281,6 +298,7 @@ void Lobby::StartMatch(Zone& zone, int roomId) {
     if (static_cast<int>(payers.size()) < options_.minPlayers) return;
     rooms_.at(roomId).started = true;
     for (const Wire::User& user : payers) {
+        if (BotSeating::IsBot(user)) continue;  // bots play for nothing
         if (const std::optional<std::int64_t> balance = wallet_.Pay(VarOf(user, "id"))) {
             zone.SetUserVariables(user.id, Wire::Object{{"coins", *balance}});
         } else {

@@ -15,6 +15,7 @@
 #include "net/wire/Entities.h"
 
 #include "server/game/ZoneConfig.h"
+#include "server/game/bots/BotSeating.h"
 #include "server/game/lobby/LobbyOptions.h"
 #include "server/game/lobby/LobbyTimer.h"
 #include "server/game/lobby/MatchWallet.h"
@@ -30,6 +31,8 @@ public:
 
     // Puts the lobby's commands and user hooks into the game zone's definition.
     void Equip(ZoneConfig& zone);
+    // Ranked rooms that wait too long get bots from `bots`, which must outlive the lobby.
+    void SeatBotsWith(BotSeating& bots);
 
 private:
     struct WaitingRoom {
@@ -88,6 +91,7 @@ private:
     LobbyOptions options_;
     MatchWallet& wallet_;
     LobbyTimer& timer_;
+    BotSeating* bots_ = nullptr;
     std::map<int, WaitingRoom> rooms_;
     // The one room each user is in.
     std::unordered_map<int, int> roomOfUser_;

@@ -60,7 +60,7 @@ TEST(ServerOptionsTest, TheWebApisOptions) {
     const ParsedServerOptions parsed =
         Parse({"--data", "/srv/ludara", "--public-url", "https://ludara.example", "--public-game", "ludara.example:9933",
                "--smtp", "smtp://mail:25", "--smtp-from", "nao-responda@ludara.example", "--session-days", "7",
-               "--hash-memory", "1024", "--log-max-bytes", "0"});
+               "--hash-memory", "1024", "--log-max-bytes", "0", "--bot-wait", "0"});
     ASSERT_TRUE(std::holds_alternative<ServerOptions>(parsed)) << std::get<ServerUsageError>(parsed).message;
     const ServerOptions& options = std::get<ServerOptions>(parsed);
     EXPECT_EQ(options.accounts.dataFolder, "/srv/ludara");
@@ -73,6 +73,8 @@ TEST(ServerOptionsTest, TheWebApisOptions) {
     EXPECT_EQ(options.accounts.sessionDays, 7);
     EXPECT_EQ(options.accounts.hashMemoryKib, 1024u);
     EXPECT_EQ(options.logMaxBytes, 0u);
+    EXPECT_EQ(options.botWaitSeconds, 0);
+    EXPECT_EQ(std::get<ServerOptions>(Parse({})).botWaitSeconds, 20);
     EXPECT_EQ(std::get<ServerOptions>(Parse({})).logMaxBytes, 50u * 1024 * 1024);
     EXPECT_EQ(std::get<ServerOptions>(Parse({})).accounts.dataFolder, DefaultDataFolder());
 }
@@ -105,6 +107,8 @@ TEST(ServerOptionsTest, MistakesAreUsageErrorsThatSayWhatIsWrong) {
         {{"--max-sessions", "many"}, "many"},
         {{"--log-max-bytes", "50MB"}, "50MB"},
         {{"--log-max-bytes", "-1"}, "--log-max-bytes"},
+        {{"--bot-wait", "-5"}, "--bot-wait"},
+        {{"--bot-wait", "3601"}, "--bot-wait"},
     };
     for (const auto& c : cases) {
         const ParsedServerOptions parsed = Parse(c.args);
