@@ -175,6 +175,26 @@ TEST_F(BotSeatingCase, BotsAreNeverInTwoRoomsAndTheLastPersonLeavingTakesThemAlo
     EXPECT_EQ(BotAccountsIn(caio), second) << "free again";
 }
 
+TEST_F(BotSeatingCase, NoOneLogsInAsABotThatIsPlaying) {
+    Player& ana = Ranked("Ana");
+    Pass(20s);
+    ASSERT_EQ(BotsIn(*ana.Room()).size(), 2u);
+    // An account of the same name with a valid token, as if one was ever issued for a bot.
+    const SignUpResult created = accounts_->AddAccount("Robô0", "robo@example.com", "segredo1", true);
+    ASSERT_TRUE(created.created) << created.message;
+    auto impostor = std::make_unique<Player>();
+    Player& raw = *impostor;
+    raw.client = std::make_unique<Tavo::Net::GameClient>();
+    raw.client->AddEventListener(EventType::LoginError, [&raw](const GameEvent& event) { raw.events.push_back(event); });
+    players_.push_back(std::move(impostor));
+    raw.client->Connect("127.0.0.1", server_->Port());
+    ASSERT_TRUE(PumpUntil([&] { return raw.client->IsConnected(); }));
+    raw.client->Login("Robô0", "", kGameZoneName,
+                      Tavo::Wire::Object{{"Token", accounts_->Login("Robô0", "segredo1").token}});
+    EXPECT_TRUE(PumpUntil([&] { return raw.Count(EventType::LoginError) == 1; }));
+    EXPECT_EQ(BotsIn(*ana.Room()).size(), 2u) << "the bot plays on";
+}
+
 class CarelessRosterCase : public BotSeatingCase {
 protected:
     CarelessRosterCase() : BotSeatingCase(20s, 2, true) {}
