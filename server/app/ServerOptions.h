@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "server/game/referee/RefereeOptions.h"
+
 namespace Tavo::Ludara::Server {
 
 struct HttpEndpoint {
@@ -55,6 +57,8 @@ struct ServerOptions {
     // --public-game HOST:PORT: the game listener's address that the version endpoint hands out.
     std::optional<HttpEndpoint> publicGame;
     AccountOptions accounts;
+    // --max-points, --turn-seconds, --reconnect-seconds, --round-start-ms: the numbers of a match.
+    RefereeOptions referee;
 };
 
 struct ServerUsageError {
