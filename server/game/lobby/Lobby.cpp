@@ -189,9 +189,11 @@ void Lobby::KeepSeatAndLeave(Zone& zone, int userId) {
     const int roomId = roomOfUser_.at(userId);
     const bool over = running_.contains(roomId) && RunningMatchOf(roomId) == nullptr;
     if (!room->started || over) return Leave(zone, userId);
-    const Wire::User user = *zone.FindUser(userId);
+    const Wire::User& user = *zone.FindUser(userId);
+    const int tavoId = static_cast<int>(VarOf(user, "idTavo"));
+    KeepSeat(zone, roomId, user);
     Leave(zone, userId);
-    LoseMatchSeat(zone, roomId, user);
+    if (MatchRoom* match = RunningMatchOf(roomId)) match->Lost(tavoId);
 }
 
 bool Lobby::MayJoin(Zone& zone, const ExtensionRequest& request) {
@@ -352,11 +354,10 @@ void Lobby::MatchRequest(Zone& zone, const ExtensionRequest& request) {
     match->second.room->Request(request.userId, request.cmd, request.params);
 }
 
-void Lobby::LoseMatchSeat(Zone& zone, int roomId, const Wire::User& user) {
+void Lobby::KeepSeat(Zone& zone, int roomId, const Wire::User& user) {
     const int drop = nextDrop_++;
     const int tavoId = static_cast<int>(VarOf(user, "idTavo"));
     rooms_.at(roomId).keptSeats[user.name] = KeptSeat{user.vars.GetInt("color").value_or(0), tavoId, drop};
-    if (MatchRoom* match = RunningMatchOf(roomId)) match->Lost(tavoId);
     timer_.After(zone, matches_.referee.reconnectWindow,
                  [this, &zone, roomId, name = user.name, drop] { ExpireKeptSeat(zone, roomId, name, drop); });
 }

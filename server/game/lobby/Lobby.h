@@ -97,7 +97,8 @@ private:
     // The match of a started room: its start, its commands, the seats that change hands, its end.
     void OpenMatch(Zone& zone, int roomId, const std::vector<Wire::User>& players);
     void MatchRequest(Zone& zone, const ExtensionRequest& request);
-    void LoseMatchSeat(Zone& zone, int roomId, const Wire::User& user);
+    // Keeps a dropped user's seat for the reconnect window.
+    void KeepSeat(Zone& zone, int roomId, const Wire::User& user);
     void ExpireKeptSeat(Zone& zone, int roomId, const std::string& userName, int drop);
     // The user gives its seat of a running match up (it leaves, abandons or declines the offer).
     void GiveUpMatchSeat(int roomId, int tavoId);

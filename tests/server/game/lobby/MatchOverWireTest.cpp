@@ -42,7 +42,10 @@ bool Mentions(const Value& value, const std::string& text) {
 
 // One player's view of the match, read from its client's events, and the moves it makes.
 struct MatchSeatView {
-    Player* player = nullptr;
+    explicit MatchSeatView(Player& seated) : player(&seated), tavoId(static_cast<int>(seated.Var("idTavo"))) {}
+
+    Player* player;
+    int tavoId;
     std::size_t read = 0;
     bool started = false;
     std::optional<int> current;
@@ -51,12 +54,13 @@ struct MatchSeatView {
     bool opened = false;
     bool guessed = false;
     std::set<int> openHints;
-    std::vector<Object> received;
+    // The match's messages: command and parameters.
+    std::vector<std::pair<std::string, Object>> received;
     std::vector<int> turns;
     std::optional<Object> selfReconnect;
     std::optional<std::map<int, int>> scores;
 
-    int TavoId() const { return static_cast<int>(player->Var("idTavo")); }
+    int TavoId() const { return tavoId; }
 
     // Reads the new events, then answers as a player who knows the answer.
     void Play() {
@@ -80,7 +84,7 @@ struct MatchSeatView {
     void Take(const std::string& cmd, const Object& params) {
         if (cmd == "gameStart" || cmd == "selfReconnect") started = true;
         if (!started) return;  // the waiting room's countdown
-        received.push_back(params);
+        received.emplace_back(cmd, params);
         if (cmd == "nr") openHints.clear();
         if (cmd == "nt") NewTurn(*params.GetInt("np"));
         if (cmd == "cdu" && params.GetInt("cd").value_or(0) > 0) clockRuns = true;
@@ -110,6 +114,11 @@ struct MatchSeatView {
         for (const Object& hint : state.GetObjectArray("h").value_or(std::vector<Object>{})) openHints.insert(*hint.GetInt("id"));
     }
 
+    bool Got(const std::string& cmd, const std::function<bool(const Object&)>& which) const {
+        return std::any_of(received.begin(), received.end(),
+                           [&](const auto& message) { return message.first == cmd && which(message.second); });
+    }
+
     int PointsIn(const Object& state) const {
         for (const Object& seat : state.GetObjectArray("p").value_or(std::vector<Object>{})) {
             if (seat.GetInt("idTavo") == TavoId()) return seat.GetInt("pts").value_or(-1);
@@ -118,7 +127,14 @@ struct MatchSeatView {
     }
 };
 
-class MatchOverWireTest : public LobbyFixture {
+// Built before the fixture, whose lobby is handed the cards and the recorder.
+struct MatchParts {
+    TestSupport::ScratchFolder decks_;
+    DeckCards cards_{decks_.Path()};
+    KeptResults results_;
+};
+
+class MatchOverWireTest : protected MatchParts, public LobbyFixture {
 protected:
     MatchOverWireTest() : LobbyFixture(LobbyOptions{}, nullptr, Matches()) {}
 
@@ -127,7 +143,7 @@ protected:
         for (int id = 1; id <= 8; ++id) cards.push_back(MatchTest::NumberedCard(1, id, 4, kAnswer, 12));
         MatchTest::WriteDecks(decks_, {MatchTest::FolderDeck{Tavo::Ludara::Deck{1, "Astros", cards}, false}});
         LobbyMatches matches;
-        matches.referee.maxPoints = 2;
+        matches.referee.maxPoints = 3;
         matches.referee.turnSeconds = 3;
         matches.referee.roundStartDelay = std::chrono::milliseconds(500);
         matches.referee.reconnectWindow = std::chrono::seconds(60);
@@ -143,7 +159,6 @@ protected:
         }
         Settle();
         Step(std::chrono::milliseconds(250));
-        for (MatchSeatView& seat : seats_) seat.Play();
     }
 
     bool RoundsUntil(const std::function<bool()>& done) {
@@ -156,15 +171,10 @@ protected:
 
     bool SomeoneScored() const {
         return std::any_of(seats_.begin(), seats_.end(), [](const MatchSeatView& seat) {
-            return std::any_of(seat.received.begin(), seat.received.end(), [](const Object& m) {
-                return m.GetBool("c") == true;
-            });
+            return seat.Got("g", [](const Object& m) { return m.GetBool("c") == true; });
         });
     }
 
-    TestSupport::ScratchFolder decks_;
-    DeckCards cards_{decks_.Path()};
-    KeptResults results_;
     std::vector<std::unique_ptr<NetTest::FaultProxy>> proxies_;
     std::vector<MatchSeatView> seats_;
 };
@@ -174,16 +184,14 @@ TEST_F(MatchOverWireTest, ThreePlayersPlayToTheEndAndACutPlayerComesBackWithItsP
         proxies_.push_back(std::make_unique<NetTest::FaultProxy>(server_->Port()));
         Player& player = Join("Jogador" + std::to_string(i + 1), proxies_.back()->port());
         PlayRanked(player);
-        seats_.push_back(MatchSeatView{&player});
+        seats_.emplace_back(player);
     }
     for (int i = 0; i < 10; ++i) Step();
     ASSERT_TRUE(RoundsUntil([&] { return SomeoneScored(); })) << "a first point";
 
     // The first to score is cut off; the other two go on without it.
     const auto scorer = std::find_if(seats_.begin(), seats_.end(), [](const MatchSeatView& seat) {
-        return std::any_of(seat.received.begin(), seat.received.end(), [&](const Object& m) {
-            return m.GetBool("c") == true && seat.current == seat.TavoId();
-        });
+        return seat.Got("g", [&](const Object& m) { return m.GetBool("c") == true && seat.current == seat.TavoId(); });
     });
     ASSERT_NE(scorer, seats_.end());
     MatchSeatView& cut = *scorer;
@@ -191,11 +199,10 @@ TEST_F(MatchOverWireTest, ThreePlayersPlayToTheEndAndACutPlayerComesBackWithItsP
     const std::string roomName = cut.player->Room()->name;
     proxies_[static_cast<std::size_t>(scorer - seats_.begin())]->Cut();
     MatchSeatView& other = seats_[(static_cast<std::size_t>(scorer - seats_.begin()) + 1) % 3];
-    ASSERT_TRUE(RoundsUntil([&] {
-        return std::any_of(other.received.begin(), other.received.end(), [&](const Object& m) { return m.GetInt("p") == cutId; });
-    })) << "the others are told it dropped (\"ud\")";
+    const auto namesCut = [cutId](const Object& m) { return m.GetInt("p") == cutId; };
+    ASSERT_TRUE(RoundsUntil([&] { return other.Got("ud", namesCut); })) << "the others are told it dropped";
     const std::size_t turnsBefore = other.turns.size();
-    for (int i = 0; i < 8; ++i) Round();
+    ASSERT_TRUE(RoundsUntil([&] { return other.turns.size() >= turnsBefore + 2; })) << "the match goes on";
     for (std::size_t turn = turnsBefore; turn < other.turns.size(); ++turn) EXPECT_NE(other.turns[turn], cutId) << "skipped";
 
     Reconnect(*cut.player);
@@ -203,7 +210,8 @@ TEST_F(MatchOverWireTest, ThreePlayersPlayToTheEndAndACutPlayerComesBackWithItsP
     cut.player->Send("acceptReconnect", Object{{"r", roomName}});
     ASSERT_TRUE(RoundsUntil([&] { return cut.selfReconnect.has_value(); }));
     EXPECT_EQ(cut.PointsIn(*cut.selfReconnect), 1) << "its point kept";
-    EXPECT_EQ(cut.selfReconnect->GetByte("maxpts"), 2);
+    EXPECT_EQ(cut.selfReconnect->GetByte("maxpts"), 3);
+    EXPECT_TRUE(other.Got("otherReconnect", namesCut));
 
     ASSERT_TRUE(RoundsUntil([&] {
         return std::all_of(seats_.begin(), seats_.end(), [](const MatchSeatView& seat) { return seat.scores.has_value(); });
@@ -211,10 +219,11 @@ TEST_F(MatchOverWireTest, ThreePlayersPlayToTheEndAndACutPlayerComesBackWithItsP
     EXPECT_GE(cut.scores->at(cutId), 1);
     int best = 0;
     for (const auto& [id, points] : *cut.scores) best = std::max(best, points);
-    EXPECT_EQ(best, 2) << "the winner reached the match's points";
+    EXPECT_EQ(best, 3) << "the winner reached the match's points";
     for (const MatchSeatView& seat : seats_) {
         EXPECT_EQ(seat.scores, cut.scores);
-        for (const Object& message : seat.received) EXPECT_FALSE(Mentions(Value(message), kAnswer)) << "never the answer";
+        for (const auto& [cmd, params] : seat.received) EXPECT_FALSE(Mentions(Value(params), kAnswer)) << cmd;
+        EXPECT_TRUE(seat.Got("g", [](const Object& m) { return Mentions(Value(m), "sol"); })) << "the guesses as typed";
     }
 
     ASSERT_EQ(results_.results.size(), 1u) << "recorded once";
