@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "server/game/referee/RefereeOptions.h"
+
 namespace Tavo::Ludara::Server {
 
 struct HttpEndpoint {
@@ -57,6 +59,8 @@ struct ServerOptions {
     // --bot-wait SECONDS: a ranked room waiting this long with a person in it gets bots; 0: never.
     int botWaitSeconds = 20;
     AccountOptions accounts;
+    // --max-points, --turn-seconds, --reconnect-seconds, --round-start-ms: the numbers of a match.
+    RefereeOptions referee;
 };
 
 struct ServerUsageError {

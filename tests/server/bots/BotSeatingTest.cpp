@@ -16,34 +16,6 @@ namespace {
 using namespace LobbyTest;
 using namespace std::chrono_literals;
 
-// The lobby's timed work, run when the test moves the time past it.
-class ClockedTimer final : public LobbyTimer {
-public:
-    void After(Zone&, std::chrono::milliseconds delay, std::function<void()> work) override {
-        pending_.push_back({now_ + delay, std::move(work)});
-    }
-    // On the zone's strand. Work scheduled by work that ran waits at least until the next call.
-    void Advance(std::chrono::milliseconds by) {
-        now_ += by;
-        std::vector<Pending> due;
-        std::erase_if(pending_, [&](Pending& p) {
-            if (p.at > now_) return false;
-            due.push_back(std::move(p));
-            return true;
-        });
-        std::stable_sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) { return a.at < b.at; });
-        for (Pending& p : due) p.work();
-    }
-
-private:
-    struct Pending {
-        std::chrono::milliseconds at;
-        std::function<void()> work;
-    };
-    std::chrono::milliseconds now_{0};
-    std::vector<Pending> pending_;
-};
-
 class ListRoster final : public BotRoster {
 public:
     // A careless roster hands out accounts whether busy or not.
@@ -71,7 +43,7 @@ private:
 struct SeatingParts {
     SeatingParts(std::chrono::milliseconds wait, int rosterSize, bool carelessRoster)
         : roster(rosterSize, carelessRoster), seating(wait, roster, clock) {}
-    ClockedTimer clock;
+    SteppedTimer clock;
     ListRoster roster;
     BotSeating seating;
 };
