@@ -113,7 +113,8 @@ void Bot::EndTurn() {
 
 void Bot::PlanHint(MatchTime now) {
     const std::optional<int> hint = FirstUnopenedHint();
-    if (!hint) return;  // every hint is open: the referee ends the round
+    // With every hint open there is nothing to open: the referee takes the guess as it is.
+    if (!hint) return PlanAnswer(now);
     plan_.push_back({now + Draw(pace_.hintMin, pace_.hintMax), Request("h", Wire::Object{{"h", *hint}})});
     awaitingHint_ = true;
 }

@@ -29,17 +29,19 @@ TEST(BotTest, ItsTurnIsOneUnopenedHintThenTypingAndAGuessOrAPassAllBeforeTheCloc
         const char* name;
         Turn turn;
         bool acts;
+        bool opens;
         bool guesses;
     } cases[] = {
-        {"its own turn", {}, true, true},
-        {"five hints open already", {kBotId, 5, 30}, true, true},
-        {"nineteen open: the last one is left", {kBotId, 19, 30}, true, true},
-        {"another player's turn", {kOtherId, 3, 30}, false, false},
-        {"its turn, but the clock never starts", {kBotId, 0, std::nullopt}, false, false},
-        {"a clock of four seconds", {kBotId, 2, 4}, true, true},
-        {"a clock of one second", {kBotId, 2, 1}, true, true},
-        {"a hint that skips the turn", {kBotId, 1, 30, HintType::SkipTurn}, true, false},
-        {"messages it does not know all along", {kBotId, 4, 30, HintType::Normal, true}, true, true},
+        {"its own turn", {}, true, true, true},
+        {"five hints open already", {kBotId, 5, 30}, true, true, true},
+        {"nineteen open: the last one is left", {kBotId, 19, 30}, true, true, true},
+        {"all twenty open: nothing to open", {kBotId, 20, 30}, true, false, true},
+        {"another player's turn", {kOtherId, 3, 30}, false, false, false},
+        {"its turn, but the clock never starts", {kBotId, 0, std::nullopt}, false, false, false},
+        {"a clock of four seconds", {kBotId, 2, 4}, true, true, true},
+        {"a clock of one second", {kBotId, 2, 1}, true, true, true},
+        {"a hint that skips the turn", {kBotId, 1, 30, HintType::SkipTurn}, true, true, false},
+        {"messages it does not know all along", {kBotId, 4, 30, HintType::Normal, true}, true, true, true},
     };
     for (const auto& c : cases) {
         for (std::uint32_t seed = 1; seed <= 40; ++seed) {
@@ -51,9 +53,11 @@ TEST(BotTest, ItsTurnIsOneUnopenedHintThenTypingAndAGuessOrAPassAllBeforeTheCloc
                 continue;
             }
             ASSERT_FALSE(sent.empty()) << where;
-            EXPECT_EQ(sent.front().request.cmd, "h") << where;
-            EXPECT_EQ(sent.front().request.params.GetInt("h"), c.turn.openedBefore) << "the first unopened; " << where;
-            EXPECT_EQ(CountOf(sent, "h"), 1) << where;
+            EXPECT_EQ(CountOf(sent, "h"), c.opens ? 1 : 0) << where;
+            if (c.opens) {
+                EXPECT_EQ(sent.front().request.cmd, "h") << where;
+                EXPECT_EQ(sent.front().request.params.GetInt("h"), c.turn.openedBefore) << "the first unopened; " << where;
+            }
             for (const Sent& s : sent) EXPECT_LT(s.at, script.ClockEnd()) << where;
             if (!c.guesses) {
                 EXPECT_EQ(CountOf(sent, "g"), 0) << where;
