@@ -16,6 +16,7 @@
 #include "server/decks/ServedFolder.h"
 #include "server/game/GameServer.h"
 #include "server/game/LudaraZones.h"
+#include "server/game/bots/Bot.h"
 #include "server/game/lobby/Lobby.h"
 #include "server/game/match/DeckCards.h"
 #include "server/game/match/MatchLatency.h"
@@ -116,8 +117,8 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
     matches.referee = options.referee;
     matches.cards = [&cards] { return cards.Current(); };
     matches.latency = &matchLatency;
-    // Still empty here: matches.recorder (the account database's record of a finished match) and
-    // matches.bots (the bot seats' agents).
+    matches.bots = Bot::Factory(BotPace{});
+    // Still empty here: matches.recorder (the account database's record of a finished match).
     Lobby lobby(LobbyOptions{}, wallet, lobbyTimer, std::move(matches));
     GameServer game(
         LudaraZones(SessionTokenLogin(accounts->Accounts()), [&lobby](ZoneConfig& zone) { lobby.Equip(zone); }),
