@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,7 +17,11 @@
 #include "server/decks/ServedFolder.h"
 #include "server/game/GameServer.h"
 #include "server/game/LudaraZones.h"
+#include "server/game/bots/Bot.h"
+#include "server/game/bots/BotSeating.h"
 #include "server/game/lobby/Lobby.h"
+#include "server/game/match/DeckCards.h"
+#include "server/game/match/MatchLatency.h"
 #include "server/http/HttpService.h"
 #include "server/web/AnalyticsApi.h"
 #include "server/web/MatchApi.h"
@@ -109,7 +114,18 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
     // Declared before the game server, which must stop before they go.
     AccountWallet wallet(accounts->Accounts());
     SteadyLobbyTimer lobbyTimer;
-    Lobby lobby(LobbyOptions{}, wallet, lobbyTimer);
+    DeckCards cards(decks->Root());
+    cards.Current();  // read now, so that the log tells how many cards the matches deal
+    MatchLatency matchLatency;
+    LobbyMatches lobbyMatches;
+    lobbyMatches.referee = options.referee;
+    lobbyMatches.cards = [&cards] { return cards.Current(); };
+    lobbyMatches.latency = &matchLatency;
+    lobbyMatches.bots = Bot::Factory(BotPace{});
+    lobbyMatches.recorder = &accounts->Recorder();
+    Lobby lobby(LobbyOptions{}, wallet, lobbyTimer, std::move(lobbyMatches));
+    BotSeating botSeating(std::chrono::seconds(options.botWaitSeconds), accounts->Bots(), lobbyTimer);
+    lobby.SeatBotsWith(botSeating);
     GameServer game(
         LudaraZones(SessionTokenLogin(accounts->Accounts()), [&lobby](ZoneConfig& zone) { lobby.Equip(zone); }),
         gameOptions);
@@ -142,6 +158,8 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
     Platform::Log::Info(std::string("stopping on ") + SignalName(signal));
     game.Stop();
     http.Stop();
+    Platform::Log::Info("match requests answered: " + std::to_string(matchLatency.Count()) + ", 99% within " +
+                        std::to_string(matchLatency.Percentile(0.99).count()) + " µs");
     return 0;
 }
 
