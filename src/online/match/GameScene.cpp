@@ -31,12 +31,13 @@ namespace Tavo::Ludara::GameScene {
 namespace {
 
 // The hints panel and the viewer sit side by side under the banner, as in a same-device match at
-// a table; the clock comes down between the banner and the viewer.
+// a table; the clock comes down beside the banner, over the viewer.
 constexpr Engine::Vec3 kHintsHolder{-675, -14, 0};
 constexpr Engine::Vec3 kHintsPosition{232, -86, 0};
 constexpr Engine::Vec3 kViewerHolder{507, 148, 0};
 constexpr Engine::Vec3 kViewerPosition{0, -276, 0};
 constexpr float kViewerHolderScale = 0.9f;
+constexpr Engine::Vec3 kTimerHolder{600, 0, 0};
 constexpr Engine::Vec2 kTimerSize{180, 84};
 
 Engine::View& Holder(Engine::View& parent, const char* name, Engine::Vec3 position, float scale = 1) {
@@ -78,7 +79,7 @@ void BuildMatchScreen(Engine::TemplateRegistry& templates, Engine::View& canvasG
     }
     controller.hintViewerPanel = viewer;
 
-    if (Engine::View* timer = templates.Create(kTimerTemplate, &canvasGame)) {
+    if (Engine::View* timer = templates.Create(kTimerTemplate, &Holder(canvasGame, "timerHolder", kTimerHolder))) {
         controller.bgTimer = timer;
         if (Engine::View* text = timer->FindDescendant("timerText")) controller.timerText = text->GetComponent<Engine::Text>();
     }
