@@ -56,14 +56,20 @@ void GameController::OnDestroy() {
 
 void GameController::BindGuessPanel() {
     if (!inputFieldPanel) return;
+    // The panel may outlive this controller by a frame when the scene goes.
     inputFieldPanel->online = GuessPanelOnlineSteps{
-        .isAnytimeGuessInProgress = [this] { return State() != nullptr && State()->anytimeGuessPlayer != nullptr; },
-        .reportGuess = [this] {
+        .isAnytimeGuessInProgress = [] { return onlineGameState_ && onlineGameState_->anytimeGuessPlayer != nullptr; },
+        .reportGuess = [watch = Watch(), this] {
+            if (!watch.Alive()) return;
             LudaraAnalyticsManager::ClickPalpitou(static_cast<float>(clockSeconds_));
             LudaraAnalyticsManager::ClickPalpitouAbrindoDica();
         },
-        .reportSkip = [this] { LudaraAnalyticsManager::ClickPularVez(static_cast<float>(clockSeconds_)); },
-        .typing = [this] { TypingRequest(); },
+        .reportSkip = [watch = Watch(), this] {
+            if (watch.Alive()) LudaraAnalyticsManager::ClickPularVez(static_cast<float>(clockSeconds_));
+        },
+        .typing = [watch = Watch(), this] {
+            if (watch.Alive()) TypingRequest();
+        },
     };
 }
 
@@ -127,7 +133,7 @@ void GameController::CountdownUpdateResponse(int cd) {
     if (timerText) timerText->text = ClockText(cd);
 }
 
-void GameController::HintResponse(const Hint& hint, PowerUpType /*powerupType*/, int /*specialHintTargetId*/) {
+void GameController::HintResponse(const Hint& hint, PowerUpType powerupType, int /*specialHintTargetId*/) {
     GameState* state = State();
     if (state == nullptr || hint.id >= state->hints.size()) return;
     state->hints[hint.id] = hint;
@@ -137,8 +143,7 @@ void GameController::HintResponse(const Hint& hint, PowerUpType /*powerupType*/,
     hintsPanel->UpdateClue(hint.id, Status::EnabledSeen);
     if (hintViewerPanel) hintViewerPanel->HideCluePanel();
     hintsPanel->SelectHint(hint);
-    // A special hint is shown as a plain one until the special-hint popup joins the scene.
-    if (hint.type != HintType::Normal) hintSpecialSelected = hint;
+    if (hint.type != HintType::Normal) OnSpecialHint(hint, powerupType);
 }
 
 void GameController::CorrectGuessResponse(const std::string& guess, std::uint8_t points) {

@@ -150,6 +150,8 @@ private:
     void SetInputsForTurn();
     // The power-up panel's counts of the local player's cards.
     void RefreshCardDisplays();
+    // The opener's own card change; the special-hint popup takes it on from here.
+    void OnSpecialHint(const Hint& hint, PowerUpType powerupType);
     // A match event of a player, for the log of the match.
     void LogLine(const Player& player, const std::string& text) const;
     void BindGuessPanel();

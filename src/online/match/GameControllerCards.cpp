@@ -14,6 +14,17 @@ void GameController::RefreshCardDisplays() {
     // The power-up panel shows thisPlayer's three counts; until it is in the scene nothing does.
 }
 
+// Shown as a plain hint meanwhile: the guess panel stays as it is, since without the popup
+// nothing would carry the turn on.
+void GameController::OnSpecialHint(const Hint& hint, PowerUpType powerupType) {
+    hintSpecialSelected = hint;
+    GameState* state = State();
+    if (state == nullptr || !IsMyTurn()) return;
+    if (hint.type == HintType::TakePowerUpMe) state->currentPlayer->RemovePowerUp(powerupType);
+    if (hint.type == HintType::GivePowerUpMe) state->currentPlayer->AddPowerUp(powerupType);
+    RefreshCardDisplays();
+}
+
 void GameController::RoulletteClickResponse(PowerUpType powerUpType) {
     GameState* state = State();
     if (state == nullptr || !state->thisPlayer) return;

@@ -316,3 +316,59 @@ TEST_F(LeavingTheScoreboard, ANewMatchLeavesTheRoomAsksForARankedOneAndSendsNoRa
 }
 
 } // namespace
+
+namespace {
+
+using Tavo::Ludara::PowerUpType;
+
+TEST_F(OnlineMatchTest, CardsWonAndUsedFollowTheServerAndAnOutOfTurnGuessIsItsGuessers) {
+    StartMatch();
+    const Tavo::Ludara::Player& ana = *State().thisPlayer;
+    ASSERT_TRUE(SayAndWait("rc", Object{{"pu", static_cast<int>(PowerUpType::AnytimeGuess)}}, [&] { return ana.anytimeGuessCardCount == 1; }));
+    ServerSays("rc", Object{{"pu", static_cast<int>(PowerUpType::CancelQuestion)}});
+
+    ASSERT_TRUE(SayAndSee("ag", Object{{"p", kAna}}, "ana usou palpite a qualquer hora"));
+    EXPECT_EQ(ana.anytimeGuessCardCount, 0);
+    EXPECT_EQ(State().anytimeGuessPlayer.get(), &ana);
+    ASSERT_TRUE(SayAndSee("g", Guess("OLINDA", false), "ana palpitou OLINDA")) << "during beto's turn";
+    EXPECT_EQ(State().anytimeGuessPlayer, nullptr);
+    ServerSays("nt", Object{{"np", kAna}});
+    ASSERT_TRUE(SayAndWait("cdu", Object{{"cd", 20}}, [this] { return Controller()->inputFieldPanel->inputFieldGuess->interactable; }));
+    ASSERT_TRUE(SayAndSee("ag", Object{{"p", kBeto}}, "beto usou palpite a qualquer hora"));
+    EXPECT_FALSE(Controller()->inputFieldPanel->inputFieldGuess->interactable) << "ana's field waits for beto";
+    ASSERT_TRUE(SayAndSee("agto", Object{}, "beto passou a vez")) << "a timed-out out-of-turn guess is a pass";
+
+    ASSERT_TRUE(SayAndSee("cc", Object{{"c", 2}, {"p", kBeto}}, "beto escolheu a categoria da próxima rodada"));
+    EXPECT_NE(Controller()->subheader->categoriaEscolhidaText->text.find("beto"), std::string::npos);
+
+    ASSERT_TRUE(SayAndSee("cq", Object{{"p", kAna}}, "ana anulou a pergunta"));
+    EXPECT_EQ(ana.cancelQuestionCardCount, 0);
+    EXPECT_TRUE(State().cancelQuestionUsed);
+    ServerSays("nr", Object{{"np", kAna}, {"categ", 2}, {"isvip", false}, {"cards", Array{0, 0}}});
+    ASSERT_TRUE(FramesUntil([] { return !State().cancelQuestionUsed; }));
+    Wait(0.5);
+    EXPECT_EQ(Controller()->inputFieldPanel->view().LocalPosition().y, GameController::kGuessShownY)
+        << "the round after a cancelled question starts at once, without taking the panels out";
+}
+
+TEST_F(OnlineMatchTest, SpecialHintsChangeOnlyTheCardsTheServerNames) {
+    StartMatch();
+    const Tavo::Ludara::Player& ana = *State().thisPlayer;
+    ServerSays("nt", Object{{"np", kAna}});
+    ASSERT_TRUE(SayAndWait("h", Object{{"id", 1}, {"txt", "Ganhe uma carta"}, {"type", 3}, {"put", 2}},
+                           [&] { return ana.chooseCategoryCardCount == 1; }));
+    ASSERT_TRUE(SayAndWait("h", Object{{"id", 2}, {"txt", "Perca uma carta"}, {"type", 4}, {"put", 3}},
+                           [this] { return State().hints[2].has_value(); }));
+    EXPECT_EQ(ana.anytimeGuessCardCount, 0) << "never below 0";
+
+    ServerSays("nt", Object{{"np", kBeto}});
+    ASSERT_TRUE(SayAndWait("h", Object{{"id", 3}, {"txt", "Roube uma carta"}, {"type", 7}, {"put", 0}, {"sht", kAna}},
+                           [this] { return State().hints[3].has_value(); }));
+    ASSERT_TRUE(SayAndWait("shc", Object{{"p", kAna}, {"put", static_cast<int>(PowerUpType::ChooseCategory)}},
+                           [&] { return ana.chooseCategoryCardCount == 0; })) << "beto stole ana's card";
+    ServerSays("shc", Object{{"p", kAna}, {"put", static_cast<int>(PowerUpType::None)}});
+    ASSERT_TRUE(SayAndSee("ud", Object{{"p", kBeto}}, "beto desconectou"));
+    EXPECT_EQ(ana.chooseCategoryCardCount + ana.anytimeGuessCardCount + ana.cancelQuestionCardCount, 0);
+}
+
+} // namespace
