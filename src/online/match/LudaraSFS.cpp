@@ -25,10 +25,9 @@ CategoryType CategoryOf(std::optional<std::uint8_t> value) {
 // Opened hints of a reconnect, into their slots; a number outside the card is dropped.
 void RestoreHints(GameState& state, const std::vector<Wire::Object>& hints) {
     for (const Wire::Object& each : hints) {
-        const std::uint8_t id = each.GetByte("id").value_or(BaseGameState::kHintSlots);
-        if (id >= state.hints.size()) continue;
-        state.hints[id] = Hint(id, each.GetString("txt").value_or(""),
-                               static_cast<HintType>(each.GetByte("type").value_or(static_cast<std::uint8_t>(HintType::Normal))));
+        if (!each.GetByte("id") || *each.GetByte("id") >= state.hints.size()) continue;
+        const Hint hint = MatchResponses::HintOf(each);
+        state.hints[hint.id] = hint;
     }
 }
 
