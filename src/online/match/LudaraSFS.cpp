@@ -64,6 +64,11 @@ int LudaraSFS::SelfTavoId() const {
     return self != nullptr ? self->vars.GetInt("idTavo").value_or(0) : 0;
 }
 
+void LudaraSFS::OnApplicationQuit() {
+    GameController::SetOnlineGameState(nullptr);
+    TavoSFS::OnApplicationQuit();
+}
+
 void LudaraSFS::OnEventResponse(Net::EventType type, const Wire::Object& data) {
     if (type == Net::EventType::RoomJoin) {
         TavoSFS::OnEventResponse(type, data);
