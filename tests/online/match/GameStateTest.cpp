@@ -9,6 +9,7 @@
 #include "engine/EngineFixture.h"
 #include "online/match/GameState.h"
 #include "platform/core/AssetFolder.h"
+#include "platform/storage/TempDataFolder.h"
 #include "server/support/LogCapture.h"
 
 namespace {
@@ -39,6 +40,10 @@ std::vector<int> Order(const GameState& state) {
 class GameStateTest : public EngineTesting::EngineTest {
 public:
     GameStateTest() { Platform::AssetFolder::Set(LUDARA_SOURCE_DIR "/assets"); }
+
+    // The picture loader keeps what it fetched in the data folder: another test's "beto.png" must
+    // not be found there.
+    StorageTest::TempDataFolder dataFolder;
 
     // Ana (101), Beto (202) and Caio (303) in the room in that order.
     GameState ThreeInRoom(const std::vector<int>& order) {
