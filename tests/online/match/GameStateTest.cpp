@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "account/records/PictureHosts.h"
 #include "engine/EngineFixture.h"
 #include "online/match/GameState.h"
 #include "platform/core/AssetFolder.h"
@@ -99,6 +100,11 @@ TEST_F(GameStateTest, APlayerFromTheRoomStartsFreshAndOneFromTheServerKeepsPoint
 TEST_F(GameStateTest, AnAvatarComesThroughThePictureLoaderAndStaysNullWhenItCannotArrive) {
     User unreachable = RoomUser(2, "beto", 202, 2);
     unreachable.vars.Put("avatar", "http://127.0.0.1:1/avatar/beto.png");
+    // A failed picture falls back to the default avatar of the storage, which must not be reachable
+    // either (the default address is a port that another test's server may be listening on).
+    Tavo::Ludara::PictureHosts hosts = Tavo::Ludara::PictureHosts::Current();
+    hosts.avatarStorageUrl = "http://127.0.0.1:1/avatar/";
+    Tavo::Ludara::PictureHosts::SetCurrent(hosts);
     const GameState state({RoomUser(1, "ana", 101, 0), unreachable}, 101, 3, {101, 202});
     EXPECT_NE(state.GetPlayer(101)->avatar, nullptr) << "a built-in picture comes within the call";
     runner.RunFrames(30);
