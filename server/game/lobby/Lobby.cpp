@@ -359,18 +359,17 @@ void Lobby::KeepSeat(Zone& zone, int roomId, const Wire::User& user) {
     const int tavoId = static_cast<int>(VarOf(user, "idTavo"));
     rooms_.at(roomId).keptSeats[user.name] = KeptSeat{user.vars.GetInt("color").value_or(0), tavoId, drop};
     timer_.After(zone, matches_.referee.reconnectWindow,
-                 [this, &zone, roomId, name = user.name, drop] { ExpireKeptSeat(zone, roomId, name, drop); });
+                 [this, roomId, name = user.name, drop] { ExpireKeptSeat(roomId, name, drop); });
 }
 
-void Lobby::ExpireKeptSeat(Zone&, int roomId, const std::string& userName, int drop) {
+void Lobby::ExpireKeptSeat(int roomId, const std::string& userName, int drop) {
     const auto room = rooms_.find(roomId);
     if (room == rooms_.end()) return;
     const auto kept = room->second.keptSeats.find(userName);
     if (kept == room->second.keptSeats.end() || kept->second.drop != drop) return;
-    const int tavoId = kept->second.tavoId;
+    // The referee closes the same window on its own clock; the lobby only stops offering the seat.
     room->second.keptSeats.erase(kept);
     Platform::Log::Info("[Lobby] the seat of \"" + userName + "\" in " + room->second.name + " was not taken back in time");
-    GiveUpMatchSeat(roomId, tavoId);
 }
 
 void Lobby::GiveUpMatchSeat(int roomId, int tavoId) {

@@ -99,7 +99,7 @@ private:
     void MatchRequest(Zone& zone, const ExtensionRequest& request);
     // Keeps a dropped user's seat for the reconnect window.
     void KeepSeat(Zone& zone, int roomId, const Wire::User& user);
-    void ExpireKeptSeat(Zone& zone, int roomId, const std::string& userName, int drop);
+    void ExpireKeptSeat(int roomId, const std::string& userName, int drop);
     // The user gives its seat of a running match up (it leaves, abandons or declines the offer).
     void GiveUpMatchSeat(int roomId, int tavoId);
     void MatchOver(Zone& zone, int roomId, const MatchResult& result);
