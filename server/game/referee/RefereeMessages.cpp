@@ -89,7 +89,7 @@ RefereeMessage SelfReconnect(int player, const ReconnectState& state) {
                         {"cc", cards.chooseCategory},
                         {"ag", cards.anytimeGuess},
                         {"cp", state.currentPlayer},
-                        {"agp", -1}};
+                        {"agp", -1}};  // nobody guesses out of turn: no card allows it yet
     if (state.round != nullptr) {
         for (const RoundHint& hint : state.round->OpenHints()) {
             hints.Add(HintObject(hint));

@@ -13,6 +13,14 @@ bool IsPerson(const Seat& seat) { return !seat.player.bot; }
 bool IsConnectedPerson(const Seat& seat) { return IsPerson(seat) && IsConnected(seat); }
 bool IsPersonInMatch(const Seat& seat) { return IsPerson(seat) && IsInMatch(seat); }
 
+// One search for both constnesses.
+template <typename Seats>
+auto FindIn(Seats& seats, int tavoId) -> decltype(&seats.front()) {
+    auto found = std::find_if(seats.begin(), seats.end(),
+                              [tavoId](const Seat& seat) { return seat.player.tavoId == tavoId; });
+    return found == seats.end() ? nullptr : &*found;
+}
+
 } // namespace
 
 SeatTable::SeatTable(std::vector<MatchSeat> players) {
@@ -29,13 +37,9 @@ void SeatTable::DrawOrder(MatchRandom& random) {
     }
 }
 
-Seat* SeatTable::Find(int tavoId) {
-    auto found = std::find_if(seats_.begin(), seats_.end(),
-                              [tavoId](const Seat& seat) { return seat.player.tavoId == tavoId; });
-    return found == seats_.end() ? nullptr : &*found;
-}
+Seat* SeatTable::Find(int tavoId) { return FindIn(seats_, tavoId); }
 
-const Seat* SeatTable::Find(int tavoId) const { return const_cast<SeatTable*>(this)->Find(tavoId); }
+const Seat* SeatTable::Find(int tavoId) const { return FindIn(seats_, tavoId); }
 
 std::vector<int> SeatTable::Order() const {
     std::vector<int> order;
@@ -55,10 +59,9 @@ std::optional<int> SeatTable::ConnectedFrom(int tavoId) const {
 
 std::optional<int> SeatTable::NextConnectedAfter(int tavoId) const {
     const std::size_t count = seats_.size();
-    const auto at = std::find_if(seats_.begin(), seats_.end(),
-                                 [tavoId](const Seat& seat) { return seat.player.tavoId == tavoId; });
+    const Seat* at = Find(tavoId);
     // An unknown number starts the search at the first seat.
-    const std::size_t start = at == seats_.end() ? count - 1 : static_cast<std::size_t>(at - seats_.begin());
+    const std::size_t start = at == nullptr ? count - 1 : static_cast<std::size_t>(at - seats_.data());
     for (std::size_t step = 1; step <= count; ++step) {
         const Seat& seat = seats_[(start + step) % count];
         if (IsConnected(seat)) {

@@ -19,10 +19,7 @@ std::vector<int> Sorted(std::vector<int> values) {
 
 class RefereeFaults : public RefereeFixture {
 protected:
-    void Lose(int tavoId) {
-        referee->PlayerLost(tavoId, now);
-        Take();  // keeps Collect's bookkeeping: the next Take starts after these
-    }
+    void Lose(int tavoId) { LoseAndTake(tavoId); }
     std::vector<RefereeMessage> LoseAndTake(int tavoId) {
         referee->PlayerLost(tavoId, now);
         return Settle();
@@ -144,6 +141,45 @@ TEST_F(RefereeFaults, APlayerBackMidTurnIsShownTheWholeTableAndTheMatchGoesOn) {
     EXPECT_EQ(Last("g")->params.GetByte("pts"), 1);
     ToNextTurn();
     EXPECT_EQ(Current(), NextAfter(guesser));
+}
+
+TEST_F(RefereeFaults, APlayerBackBetweenTurnsIsShownWhoPlaysNext) {
+    struct Case {
+        const char* name;
+        bool afterAWrongGuess;  // else during the round's opening
+    };
+    for (const Case c : {Case{"during the round's opening", false}, Case{"after a wrong guess", true}}) {
+        SCOPED_TRACE(c.name);
+        MakeReferee({MakeSeat(1), MakeSeat(2), MakeSeat(3)}, {MakeCard(1, 5)});
+        Start();
+        const int first = Order().front();
+        const int away = Order().back();
+        Lose(away);
+        if (c.afterAWrongGuess) {
+            Wait(options.roundStartDelay);
+            PlayTurn("Lisboa");
+        }
+        Take();
+        const auto messages = BackAndTake(away);
+        ASSERT_EQ(CommandsOf(messages), (Commands{"selfReconnect", "otherReconnect"}));
+        EXPECT_EQ(messages[0].params.GetInt("cp"), first);
+        EXPECT_EQ(messages[0].params.GetObjectArray("h")->size(), c.afterAWrongGuess ? 1u : 0u);
+        EXPECT_EQ(messages[0].params.GetByte("categ"), static_cast<int>(CategoryType::Place));
+    }
+}
+
+TEST_F(RefereeFaults, AReturnWhoseDropWasNeverReportedStillGetsTheWholeState) {
+    StartToFirstTurn();
+    const int current = Current();
+    OpenHint(current, 2);
+    Take();
+    const int other = NextAfter(current);
+    const auto messages = BackAndTake(other);
+    ASSERT_EQ(CommandsOf(messages), Commands{"selfReconnect"});
+    EXPECT_EQ(messages[0].to, std::vector<int>{other});
+    EXPECT_EQ(messages[0].params.GetObjectArray("h")->size(), 1u);
+    Guess(current, "Lisboa");
+    EXPECT_EQ(Last("g")->params.GetBool("c"), false);
 }
 
 TEST_F(RefereeFaults, TheSeatIsKeptForTheWindowThenGivenUpWithItsPoints) {
