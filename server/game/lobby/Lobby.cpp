@@ -100,15 +100,13 @@ void Lobby::JoinPrivate(Zone& zone, const ExtensionRequest& request) {
 
 void Lobby::ExitRoom(Zone& zone, const ExtensionRequest& request) {
     if (RoomOf(request.userId) == nullptr) return Ignore(zone, request, "it is in no room");
-    GiveUpMatchSeat(roomOfUser_.at(request.userId), static_cast<int>(VarOf(*zone.FindUser(request.userId), "idTavo")));
-    Leave(zone, request.userId);
+    LeaveGivingUp(zone, request.userId);
 }
 
 void Lobby::Abandon(Zone& zone, const ExtensionRequest& request) {
     const WaitingRoom* room = RoomOf(request.userId);
     if (room == nullptr || !room->started) return Ignore(zone, request, "it is in no running match");
-    GiveUpMatchSeat(roomOfUser_.at(request.userId), static_cast<int>(VarOf(*zone.FindUser(request.userId), "idTavo")));
-    Leave(zone, request.userId);
+    LeaveGivingUp(zone, request.userId);
 }
 
 void Lobby::Start(Zone& zone, const ExtensionRequest& request) {
@@ -370,6 +368,11 @@ void Lobby::ExpireKeptSeat(int roomId, const std::string& userName, int drop) {
     // The referee closes the same window on its own clock; the lobby only stops offering the seat.
     room->second.keptSeats.erase(kept);
     Platform::Log::Info("[Lobby] the seat of \"" + userName + "\" in " + room->second.name + " was not taken back in time");
+}
+
+void Lobby::LeaveGivingUp(Zone& zone, int userId) {
+    GiveUpMatchSeat(roomOfUser_.at(userId), static_cast<int>(VarOf(*zone.FindUser(userId), "idTavo")));
+    Leave(zone, userId);
 }
 
 void Lobby::GiveUpMatchSeat(int roomId, int tavoId) {
