@@ -57,30 +57,18 @@ void MatchRoom::Request(int userId, const std::string& cmd, const Wire::Object& 
     Measure(arrival);
 }
 
-void MatchRoom::Lost(int tavoId) {
-    Seat* seat = SeatOf(tavoId);
-    if (seat == nullptr) return;
-    seat->userId.reset();
-    const MatchTime now = Elapsed();
-    referee_.PlayerLost(tavoId, now);
-    Flush(now);
-}
+void MatchRoom::Lost(int tavoId) { SeatEvent(tavoId, std::nullopt, &Referee::PlayerLost); }
 
-void MatchRoom::Back(int tavoId, int userId) {
+void MatchRoom::Back(int tavoId, int userId) { SeatEvent(tavoId, userId, &Referee::PlayerBack); }
+
+void MatchRoom::Abandoned(int tavoId) { SeatEvent(tavoId, std::nullopt, &Referee::PlayerAbandoned); }
+
+void MatchRoom::SeatEvent(int tavoId, std::optional<int> userId, void (Referee::*event)(int, MatchTime)) {
     Seat* seat = SeatOf(tavoId);
-    if (seat == nullptr) return;
+    if (seat == nullptr || seat->agent) return;
     seat->userId = userId;
     const MatchTime now = Elapsed();
-    referee_.PlayerBack(tavoId, now);
-    Flush(now);
-}
-
-void MatchRoom::Abandoned(int tavoId) {
-    Seat* seat = SeatOf(tavoId);
-    if (seat == nullptr) return;
-    seat->userId.reset();
-    const MatchTime now = Elapsed();
-    referee_.PlayerAbandoned(tavoId, now);
+    (referee_.*event)(tavoId, now);
     Flush(now);
 }
 

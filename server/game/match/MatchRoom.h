@@ -67,6 +67,8 @@ private:
         std::unique_ptr<SeatAgent> agent;
     };
 
+    // The seat's user changes (none: away or gone), then the referee hears of it.
+    void SeatEvent(int tavoId, std::optional<int> userId, void (Referee::*event)(int, MatchTime));
     MatchTime Elapsed() const;
     // Publish, then set the next wake.
     void Flush(MatchTime now);
