@@ -26,7 +26,7 @@ MatchRoom::MatchRoom(MatchRoomHost& host, MatchRoomSetup setup)
       created_(host.Now()),
       referee_(setup_.options, setup_.roomName, SeatsOf(setup_.seats), *setup_.cards, setup_.seed) {
     for (const SeatedUser& user : setup_.seats) {
-        Seat seat{user.seat, user.userId, nullptr};
+        Seat seat{user.userId, nullptr};
         if (user.seat.bot && setup_.bots) seat.agent = setup_.bots(user.seat, AgentSeed(setup_.seed, user.seat.tavoId));
         if (user.seat.bot && !seat.agent) {
             Platform::Log::Error("[MatchRoom " + setup_.roomName + "] the bot \"" + user.seat.name +

@@ -61,7 +61,6 @@ public:
 
 private:
     struct Seat {
-        MatchSeat seat;
         // The zone user who receives the seat's messages; none while the seat is away or gone.
         std::optional<int> userId;
         std::unique_ptr<SeatAgent> agent;
