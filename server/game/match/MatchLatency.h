@@ -1,7 +1,6 @@
 #pragma once
 // How long the match rooms take to answer: for every request, the time from its arrival (a
-// person's request reaching its room, a bot's request made when its wake runs) to the room's
-// answers leaving.
+// person's request reaching its room, a bot's request falling due) to the room's answers leaving.
 // A fixed histogram, so a server hosting thousands of matches records every request in bounded
 // memory; percentiles are read back to the bucket (10 µs below 1 ms, 1 ms up to 1 s).
 

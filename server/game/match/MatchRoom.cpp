@@ -117,14 +117,14 @@ void MatchRoom::RunAgents(MatchTime now) {
         if (referee_.Over()) return;
         const std::optional<MatchTime> due = seat.agent ? seat.agent->NextDue() : std::nullopt;
         if (!due || *due > now) continue;
-        const auto arrival = host_.Now();
         for (PlayerRequest& request : seat.agent->Act(now)) {
             // An agent speaks for its own seat only, whatever it wrote.
             request.tavoId = tavoId;
             referee_.Handle(request, now);
         }
         Publish(now);
-        Measure(arrival);
+        // A bot's request arrived when it fell due, however late its wake ran.
+        Measure(created_ + *due);
     }
 }
 

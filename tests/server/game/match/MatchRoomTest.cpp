@@ -211,7 +211,7 @@ TEST_F(MatchRoomTest, TheBotPlaysThroughItsAgentAsItsOwnSeatAndTheEndIsReportedO
     EXPECT_EQ(results_.front().roomName, "R_7");
     for (const SeatResult& seat : results_.front().seats) EXPECT_EQ(seat.winner, seat.tavoId == kBot) << seat.tavoId;
     EXPECT_EQ(Seen("go"), 1);
-    EXPECT_GE(latency_.Count(), 2u) << "the bot's requests are timed too";
+    EXPECT_GE(latency_.Count(), 2u) << "the bot's requests are timed from when they fell due";
 
     host_.time.Advance(5s);
     EXPECT_EQ(results_.size(), 1u);
