@@ -97,7 +97,7 @@ LoginResult AccountService::Login(std::string_view nickname, std::string_view pa
     }
     std::optional<AccountRecord> account = store_.FindByNicknameKey(key);
     const bool matches = PasswordHasher::Verify(account ? account->passwordHash : decoyHash_, password);
-    if (!account || !matches) return Refuse(key, kWrongLogin);
+    if (!account || account->bot || !matches) return Refuse(key, kWrongLogin);
     store_.ClearFailedLogins(key);
     if (!account->active) {
         LogLine("login of account " + std::to_string(account->id) + ": activation pending");
@@ -123,7 +123,7 @@ LoginResult AccountService::Refuse(std::string_view nicknameKey, std::string mes
 }
 
 LoginResult AccountService::OpenSession(AccountRecord account) {
-    LoginResult result{LoginResult::Kind::LoggedIn, {}, {}, NewSecret(), false};
+    LoginResult result{LoginResult::Kind::LoggedIn, {}, {}, NewSecret(), false, store_.RatingsOf(account.id)};
     store_.AddSession(account.id, SecretDigest(result.token), clock_() + policy_.sessionLifetime.count());
     result.bonusGranted = GrantDailyBonus(account);
     LogLine("account " + std::to_string(account.id) + " logged in" + (result.bonusGranted ? " (daily bonus)" : ""));
@@ -138,7 +138,7 @@ LoginResult AccountService::TokenLogin(std::string_view token) {
         LogLine("token login refused: unknown or expired session");
         return LoginResult{LoginResult::Kind::Refused, "Sua sessão expirou. Entre de novo.", {}, {}, false};
     }
-    LoginResult result{LoginResult::Kind::LoggedIn, {}, {}, std::string(token), false};
+    LoginResult result{LoginResult::Kind::LoggedIn, {}, {}, std::string(token), false, store_.RatingsOf(account->id)};
     result.bonusGranted = GrantDailyBonus(*account);
     LogLine("account " + std::to_string(account->id) + " logged in by token" +
             (result.bonusGranted ? " (daily bonus)" : ""));
@@ -213,16 +213,22 @@ std::string AccountService::ChangePassword(std::string_view code, std::string_vi
 }
 
 std::optional<ZoneAccount> AccountService::CheckSessionToken(std::string_view token) {
-    if (!LooksLikeSecret(token)) return std::nullopt;
-    const std::optional<AccountRecord> account = store_.FindSession(SecretDigest(token), clock_());
-    if (!account || !account->active) return std::nullopt;
+    const std::optional<AccountRecord> account = SessionAccount(token);
+    if (!account) return std::nullopt;
     return ZoneAccount{account->id + GameEconomy::kTavoIdOffset,
                        account->id,
                        account->nickname,
-                       GameEconomy::LevelFor(account->points).id,
+                       account->level,
                        account->patente,
                        account->coins,
                        account->avatar};
+}
+
+std::optional<AccountRecord> AccountService::SessionAccount(std::string_view token) {
+    if (!LooksLikeSecret(token)) return std::nullopt;
+    std::optional<AccountRecord> account = store_.FindSession(SecretDigest(token), clock_());
+    if (!account || !account->active || account->bot) return std::nullopt;
+    return account;
 }
 
 bool AccountService::CanPayMatch(std::int64_t accountId) {

@@ -1,7 +1,8 @@
 #pragma once
 // The account rules: sign-up with its checks and the activation e-mail, login by nickname and
 // password (with the lock-out after repeated failures and the daily bonus), login by session
-// token, the password change by e-mailed link, and the session check of the game zone's login.
+// token, the password change by e-mailed link, and the session checks of the game zone's login
+// and of the authenticated endpoints. Bot accounts never log in.
 // It knows the store only through AccountStore and time only through the clock it is given.
 // Passwords and secrets are never logged; refused sign-ups are not logged here, their callers say
 // why in their own line.
@@ -47,6 +48,8 @@ struct LoginResult {
     std::string token;
     // A daily bonus was granted by this login.
     bool bonusGranted = false;
+    // LoggedIn: the ratings the account has received.
+    RatingCounts ratings{};
 };
 
 struct SignUpResult {
@@ -93,6 +96,9 @@ public:
 
     // The game zone's login check: the account of a valid, unexpired session token.
     std::optional<ZoneAccount> CheckSessionToken(std::string_view token);
+    // The active account of a valid, unexpired session token: who an authenticated web API
+    // request comes from.
+    std::optional<AccountRecord> SessionAccount(std::string_view token);
 
     // The match cost (GameEconomy): whether the account's balance covers it, and taking it; the
     // new balance, or none (nothing taken) when it is short or the account unknown.

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace Tavo::Ludara::Server::GameEconomy {
@@ -41,11 +43,50 @@ inline constexpr std::array<std::string_view, 8> kPatentes = {
     "Recruta", "Soldado", "Cabo", "Sargento", "Tenente", "Capitão", "Major", "General",
 };
 
+// Experience of a finished match: per point scored, for the win, and for staying to the end.
+// An abandoned match earns nothing, whatever was scored before leaving.
+inline constexpr int kExperiencePerPoint = 10;
+inline constexpr int kExperienceForWin = 25;
+inline constexpr int kExperienceForFinishing = 5;
+
+constexpr int ExperienceFor(int points, bool winner, bool abandoned) {
+    if (abandoned) return 0;
+    return points * kExperiencePerPoint + (winner ? kExperienceForWin : 0) + kExperienceForFinishing;
+}
+
+// Rank p + 1 (of kPatentes) needs both the victories and the experience of kPatenteSteps[p]:
+// wins alone or long play alone do not make a general.
+struct PatenteStep {
+    int victories;
+    std::int64_t points;
+};
+inline constexpr std::array<PatenteStep, kPatentes.size()> kPatenteSteps = {{
+    {0, 0}, {1, 50}, {5, 200}, {15, 600}, {30, 1200}, {60, 2500}, {100, 4000}, {200, 6000},
+}};
+
+// The highest rank that the victories and experience reach (from 1).
+constexpr int PatenteFor(int victories, std::int64_t points) {
+    int reached = 1;
+    for (std::size_t p = 0; p < kPatenteSteps.size(); ++p) {
+        if (victories >= kPatenteSteps[p].victories && points >= kPatenteSteps[p].points) {
+            reached = static_cast<int>(p + 1);
+        }
+    }
+    return reached;
+}
+
 // Offered avatars are the storage's pictures "Photo00.jpg" to "Photo19.jpg", with ids from 100
 // (ids below 100 mean a Facebook or a partner picture to the client).
 inline constexpr int kFirstAvatarId = 100;
 inline constexpr int kAvatarCount = 20;
 inline constexpr std::string_view kStartingAvatar = "Photo00.jpg";
+
+// The picture of offered avatar n (0 to kAvatarCount - 1), whose id is kFirstAvatarId + n.
+inline std::string OfferedAvatar(int n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "Photo%02d.jpg", n);
+    return name;
+}
 
 // The id of an account in the maker's account system ("idTavo"), kept apart from the web API's
 // own id so that the two cannot be confused unnoticed.

@@ -73,7 +73,7 @@ int Add(const Command& command, AccountService& accounts, std::istream& in, std:
 int List(AccountStore& store, std::ostream& out) {
     for (const AccountRecord& account : store.List()) {
         out << account.id << '\t' << account.nickname << '\t' << account.email << '\t'
-            << (account.active ? "active" : "pending") << '\t' << account.coins << '\n';
+            << (account.bot ? "bot" : account.active ? "active" : "pending") << '\t' << account.coins << '\n';
     }
     return 0;
 }

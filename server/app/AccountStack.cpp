@@ -5,7 +5,8 @@
 namespace Tavo::Ludara::Server {
 
 AccountStack::AccountStack(std::unique_ptr<SqliteAccountStore> store, Mailer mailer, AccountPolicy policy)
-    : store_(std::move(store)), mailer_(std::move(mailer)), service_(*store_, mailer_, std::move(policy)) {}
+    : store_(std::move(store)), mailer_(std::move(mailer)), service_(*store_, mailer_, std::move(policy)),
+      recorder_(*store_), bots_(*store_) {}
 
 std::unique_ptr<AccountStack> AccountStack::Open(const AccountOptions& options, std::string linkBase,
                                                  std::string& error) {

@@ -1,6 +1,7 @@
 #pragma once
 // The account side over one data folder, as both the server and the operator's account command
-// use it: the SQLite store, the mailer with its outbox, and the account rules on top.
+// use it: the SQLite store, the mailer with its outbox, the account rules on top, and what the
+// matches need of the database (the recorder of finished matches and the bot roster).
 
 #include <memory>
 #include <optional>
@@ -9,6 +10,8 @@
 #include "server/accounts/AccountService.h"
 #include "server/accounts/Mailer.h"
 #include "server/app/ServerOptions.h"
+#include "server/app/StoreBotRoster.h"
+#include "server/app/StoreMatchRecorder.h"
 #include "server/store/SqliteAccountStore.h"
 
 namespace Tavo::Ludara::Server {
@@ -21,6 +24,8 @@ public:
 
     AccountService& Accounts() { return service_; }
     AccountStore& Store() { return *store_; }
+    MatchRecorder& Recorder() { return recorder_; }
+    BotRoster& Bots() { return bots_; }
 
     AccountStack(std::unique_ptr<SqliteAccountStore> store, Mailer mailer, AccountPolicy policy);
 
@@ -28,6 +33,8 @@ private:
     std::unique_ptr<SqliteAccountStore> store_;
     Mailer mailer_;
     AccountService service_;
+    StoreMatchRecorder recorder_;
+    StoreBotRoster bots_;
 };
 
 } // namespace Tavo::Ludara::Server

@@ -121,6 +121,13 @@ std::string ApplyHashMemory(ServerOptions& options, std::string_view value) {
     return {};
 }
 
+std::string ApplyBotWait(ServerOptions& options, std::string_view value) {
+    const std::optional<unsigned> seconds = ParseCount(value, 0, 3600);
+    if (!seconds) return "--bot-wait takes seconds from 0 (never) to 3600";
+    options.botWaitSeconds = static_cast<int>(*seconds);
+    return {};
+}
+
 // The match's numbers, each within bounds that keep a typing slip from making matches unplayable.
 std::string ApplyMaxPoints(ServerOptions& options, std::string_view value) {
     const std::optional<unsigned> points = ParseCount(value, 1, 99);
@@ -180,6 +187,8 @@ constexpr OptionRow kOptions[] = {
     {"--reconnect-seconds", "N", "how long a dropped player's seat is kept (default 60)", ApplyReconnectSeconds},
     {"--round-start-ms", "N", "how long a round's first turn waits for the round-start animations (default 5000)",
      ApplyRoundStartMs},
+    {"--bot-wait", "SECONDS", "seat bots in a ranked room that has waited this long (default 20; 0: never)",
+     ApplyBotWait},
     {"--help", "", "print this help and exit", ApplyHelp},
 };
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,11 +17,14 @@
 #include "server/decks/ServedFolder.h"
 #include "server/game/GameServer.h"
 #include "server/game/LudaraZones.h"
+#include "server/game/bots/Bot.h"
+#include "server/game/bots/BotSeating.h"
 #include "server/game/lobby/Lobby.h"
 #include "server/game/match/DeckCards.h"
 #include "server/game/match/MatchLatency.h"
 #include "server/http/HttpService.h"
 #include "server/web/AnalyticsApi.h"
+#include "server/web/MatchApi.h"
 #include "server/web/PublicAddress.h"
 #include "server/web/WebApi.h"
 
@@ -80,6 +84,7 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
     std::unique_ptr<AccountStack> accounts;
     std::optional<WebApi> web;
     std::optional<AnalyticsApi> analytics;
+    std::optional<MatchApi> matches;
     HttpService http;
     if (!http.Bind(options.http.host, options.http.port, error)) {
         err << "ludara-server: " << error << '\n';
@@ -112,13 +117,15 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
     DeckCards cards(decks->Root());
     cards.Current();  // read now, so that the log tells how many cards the matches deal
     MatchLatency matchLatency;
-    LobbyMatches matches;
-    matches.referee = options.referee;
-    matches.cards = [&cards] { return cards.Current(); };
-    matches.latency = &matchLatency;
-    // Still empty here: matches.recorder (the account database's record of a finished match) and
-    // matches.bots (the bot seats' agents).
-    Lobby lobby(LobbyOptions{}, wallet, lobbyTimer, std::move(matches));
+    LobbyMatches lobbyMatches;
+    lobbyMatches.referee = options.referee;
+    lobbyMatches.cards = [&cards] { return cards.Current(); };
+    lobbyMatches.latency = &matchLatency;
+    lobbyMatches.bots = Bot::Factory(BotPace{});
+    lobbyMatches.recorder = &accounts->Recorder();
+    Lobby lobby(LobbyOptions{}, wallet, lobbyTimer, std::move(lobbyMatches));
+    BotSeating botSeating(std::chrono::seconds(options.botWaitSeconds), accounts->Bots(), lobbyTimer);
+    lobby.SeatBotsWith(botSeating);
     GameServer game(
         LudaraZones(SessionTokenLogin(accounts->Accounts()), [&lobby](ZoneConfig& zone) { lobby.Equip(zone); }),
         gameOptions);
@@ -134,6 +141,8 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
     web.emplace(accounts->Accounts(), addresses);
     web->Mount(http.Routes());
     analytics->Mount(http.Routes());
+    matches.emplace(accounts->Accounts(), accounts->Store());
+    matches->Mount(http.Routes());
     http.Start();
     game.Start();
     out << "ludara-server listening on " << url << " serving " << decksRoot << '\n'

@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kAccountColumns =
     "SELECT id, nickname, nickname_key, email, password_hash, active, coins, points, patente, avatar_id, avatar, "
-    "bonus_day, bonus_at, created_at FROM accounts ";
+    "bonus_day, bonus_at, created_at, bot, level, victories, matches, abandons FROM accounts ";
 
 std::string EmailKey(std::string_view email) {
     std::string key(email);
@@ -34,6 +34,11 @@ AccountRecord ReadAccount(const SqliteStatement& row) {
     account.bonusDay = static_cast<int>(row.Int(11));
     account.bonusAt = row.OptionalInt(12);
     account.createdAt = row.Int(13);
+    account.bot = row.Int(14) != 0;
+    account.level = static_cast<int>(row.Int(15));
+    account.victories = static_cast<int>(row.Int(16));
+    account.matches = static_cast<int>(row.Int(17));
+    account.abandons = static_cast<int>(row.Int(18));
     return account;
 }
 
@@ -61,8 +66,8 @@ CreateOutcome SqliteAccountStore::Create(const AccountRecord& account, const std
             return CreateOutcome::EmailTaken;
         }
         db_.Prepare("INSERT INTO accounts (nickname, nickname_key, email, email_key, password_hash, active, coins, "
-                    "points, patente, avatar_id, avatar, created_at) "
-                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                    "points, patente, avatar_id, avatar, created_at, bot, level) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
             .Bind(1, account.nickname)
             .Bind(2, account.nicknameKey)
             .Bind(3, account.email)
@@ -75,6 +80,8 @@ CreateOutcome SqliteAccountStore::Create(const AccountRecord& account, const std
             .Bind(10, std::int64_t{account.avatarId})
             .Bind(11, account.avatar)
             .Bind(12, account.createdAt)
+            .Bind(13, std::int64_t{account.bot})
+            .Bind(14, std::int64_t{account.level})
             .Run();
         id = db_.LastInsertId();
         if (code) InsertCode(id, *code);
@@ -265,6 +272,135 @@ std::optional<std::int64_t> SqliteAccountStore::DeductCoins(std::int64_t account
     const std::int64_t balance = statement.Int(0);
     statement.Run();  // to SQLITE_DONE, which completes the update
     return balance;
+}
+
+// Inside a transaction: adds one seat's match to its account's totals, then lets the rule set
+// the level and rank from them.
+void SqliteAccountStore::AddToTotals(const MatchSeatRecord& seat, const ProgressRule& progress) {
+    SqliteStatement read = db_.Prepare(
+        "SELECT points, victories, matches, abandons, level, patente FROM accounts WHERE id = ?");
+    if (!read.Bind(1, seat.accountId).Step()) {
+        throw StoreError("a match names the unknown account " + std::to_string(seat.accountId));
+    }
+    AccountProgress totals{read.Int(0) + seat.experience,
+                           static_cast<int>(read.Int(1)) + (seat.winner ? 1 : 0),
+                           static_cast<int>(read.Int(2)) + 1,
+                           static_cast<int>(read.Int(3)) + (seat.abandoned ? 1 : 0),
+                           static_cast<int>(read.Int(4)),
+                           static_cast<int>(read.Int(5))};
+    progress(totals);
+    db_.Prepare("UPDATE accounts SET points = ?, victories = ?, matches = ?, abandons = ?, level = ?, patente = ? "
+                "WHERE id = ?")
+        .Bind(1, totals.points)
+        .Bind(2, std::int64_t{totals.victories})
+        .Bind(3, std::int64_t{totals.matches})
+        .Bind(4, std::int64_t{totals.abandons})
+        .Bind(5, std::int64_t{totals.level})
+        .Bind(6, std::int64_t{totals.patente})
+        .Bind(7, seat.accountId)
+        .Run();
+}
+
+std::int64_t SqliteAccountStore::RecordMatch(const MatchRecord& match, const ProgressRule& progress) {
+    const std::lock_guard lock(mutex_);
+    return db_.Transaction([&] {
+        db_.Prepare("INSERT INTO matches (room, started_at, ended_at, rounds) VALUES (?, ?, ?, ?)")
+            .Bind(1, match.room)
+            .Bind(2, match.startedAt)
+            .Bind(3, match.endedAt)
+            .Bind(4, std::int64_t{match.rounds})
+            .Run();
+        const std::int64_t matchId = db_.LastInsertId();
+        for (std::size_t seat = 0; seat < match.seats.size(); ++seat) {
+            const MatchSeatRecord& record = match.seats[seat];
+            db_.Prepare("INSERT INTO match_seats (match_id, account_id, seat, position, points, winner, abandoned, "
+                        "bot, experience) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .Bind(1, matchId)
+                .Bind(2, record.accountId)
+                .Bind(3, static_cast<std::int64_t>(seat))
+                .Bind(4, std::int64_t{record.position})
+                .Bind(5, std::int64_t{record.points})
+                .Bind(6, std::int64_t{record.winner})
+                .Bind(7, std::int64_t{record.abandoned})
+                .Bind(8, std::int64_t{record.bot})
+                .Bind(9, std::int64_t{record.experience})
+                .Run();
+            AddToTotals(record, progress);
+        }
+        return matchId;
+    });
+}
+
+std::vector<PastSeat> SqliteAccountStore::SeatsOf(std::int64_t matchId) {
+    SqliteStatement statement = db_.Prepare(
+        "SELECT s.account_id, a.nickname, a.avatar_id, a.avatar, s.points, s.position, s.winner, s.abandoned "
+        "FROM match_seats s JOIN accounts a ON a.id = s.account_id WHERE s.match_id = ? ORDER BY s.seat");
+    statement.Bind(1, matchId);
+    std::vector<PastSeat> seats;
+    while (statement.Step()) {
+        seats.push_back(PastSeat{statement.Int(0), statement.Text(1), static_cast<int>(statement.Int(2)),
+                                 statement.Text(3), static_cast<int>(statement.Int(4)),
+                                 static_cast<int>(statement.Int(5)), statement.Int(6) != 0, statement.Int(7) != 0});
+    }
+    return seats;
+}
+
+std::vector<PastMatch> SqliteAccountStore::RecentMatches(std::int64_t accountId, int limit) {
+    const std::lock_guard lock(mutex_);
+    // One transaction, so the matches and their seats are one consistent picture.
+    return db_.Transaction([&] {
+        SqliteStatement statement = db_.Prepare(
+            "SELECT m.id, m.room, m.ended_at FROM matches m JOIN match_seats s ON s.match_id = m.id "
+            "WHERE s.account_id = ? ORDER BY m.ended_at DESC, m.id DESC LIMIT ?");
+        statement.Bind(1, accountId).Bind(2, std::int64_t{limit});
+        std::vector<PastMatch> matches;
+        while (statement.Step()) matches.push_back(PastMatch{statement.Int(0), statement.Text(1), statement.Int(2), {}});
+        for (PastMatch& match : matches) match.seats = SeatsOf(match.id);
+        return matches;
+    });
+}
+
+RatingOutcome SqliteAccountStore::AddRating(const RatingRecord& rating) {
+    const std::lock_guard lock(mutex_);
+    return db_.Transaction([&] {
+        if (!db_.Prepare("SELECT 1 FROM matches WHERE room = ?").Bind(1, rating.room).Step()) {
+            return RatingOutcome::UnknownRoom;
+        }
+        SqliteStatement match = db_.Prepare(
+            "SELECT m.id FROM matches m JOIN match_seats a ON a.match_id = m.id AND a.account_id = ? "
+            "JOIN match_seats b ON b.match_id = m.id AND b.account_id = ? WHERE m.room = ? ORDER BY m.id DESC LIMIT 1");
+        if (!match.Bind(1, rating.raterId).Bind(2, rating.ratedId).Bind(3, rating.room).Step()) {
+            return RatingOutcome::NotInMatch;
+        }
+        const std::int64_t matchId = match.Int(0);
+        db_.Prepare("INSERT INTO ratings (rater_id, rated_id, match_id, room, rating, at) VALUES (?, ?, ?, ?, ?, ?) "
+                    "ON CONFLICT (rater_id, rated_id, match_id) DO UPDATE SET rating = excluded.rating, at = excluded.at")
+            .Bind(1, rating.raterId)
+            .Bind(2, rating.ratedId)
+            .Bind(3, matchId)
+            .Bind(4, rating.room)
+            .Bind(5, std::int64_t{rating.rating})
+            .Bind(6, rating.at)
+            .Run();
+        return RatingOutcome::Stored;
+    });
+}
+
+RatingCounts SqliteAccountStore::RatingsOf(std::int64_t accountId) {
+    const std::lock_guard lock(mutex_);
+    SqliteStatement statement = db_.Prepare("SELECT rating, COUNT(*) FROM ratings WHERE rated_id = ? GROUP BY rating");
+    statement.Bind(1, accountId);
+    RatingCounts counts{};
+    while (statement.Step()) counts.at(static_cast<std::size_t>(statement.Int(0) - 1)) = static_cast<int>(statement.Int(1));
+    return counts;
+}
+
+std::vector<AccountRecord> SqliteAccountStore::Bots() {
+    const std::lock_guard lock(mutex_);
+    SqliteStatement statement = db_.Prepare(std::string(kAccountColumns) + "WHERE bot = 1 ORDER BY id");
+    std::vector<AccountRecord> bots;
+    while (statement.Step()) bots.push_back(ReadAccount(statement));
+    return bots;
 }
 
 } // namespace Tavo::Ludara::Server

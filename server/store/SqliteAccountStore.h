@@ -42,11 +42,19 @@ public:
     void GrantBonus(std::int64_t accountId, int day, UnixMillis at, std::int64_t coins) override;
     std::optional<std::int64_t> DeductCoins(std::int64_t accountId, std::int64_t amount) override;
 
+    std::int64_t RecordMatch(const MatchRecord& match, const ProgressRule& progress) override;
+    std::vector<PastMatch> RecentMatches(std::int64_t accountId, int limit) override;
+    RatingOutcome AddRating(const RatingRecord& rating) override;
+    RatingCounts RatingsOf(std::int64_t accountId) override;
+    std::vector<AccountRecord> Bots() override;
+
 private:
     std::optional<AccountRecord> FindOne(std::string_view where, std::string_view key);
     std::optional<AccountRecord> FindOne(std::string_view where, std::int64_t key);
     void InsertCode(std::int64_t accountId, const CodeGrant& code);
     std::optional<std::int64_t> UseCode(CodeKind kind, std::string_view digest, UnixMillis now);
+    void AddToTotals(const MatchSeatRecord& seat, const ProgressRule& progress);
+    std::vector<PastSeat> SeatsOf(std::int64_t matchId);
 
     std::mutex mutex_;
     SqliteDatabase db_;

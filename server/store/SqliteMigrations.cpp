@@ -51,6 +51,47 @@ constexpr const char* kSteps[] = {
         until        INTEGER NOT NULL
     );
     )sql",
+    // 2: finished matches with their seats, the ratings players give each other, and each
+    // account's totals, level and bot flag.
+    R"sql(
+    ALTER TABLE accounts ADD COLUMN bot INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE accounts ADD COLUMN level INTEGER NOT NULL DEFAULT 1;
+    ALTER TABLE accounts ADD COLUMN victories INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE accounts ADD COLUMN matches INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE accounts ADD COLUMN abandons INTEGER NOT NULL DEFAULT 0;
+    CREATE TABLE matches (
+        id         INTEGER PRIMARY KEY,
+        room       TEXT NOT NULL,
+        started_at INTEGER NOT NULL,
+        ended_at   INTEGER NOT NULL,
+        length_ms  INTEGER GENERATED ALWAYS AS (ended_at - started_at) VIRTUAL,
+        rounds     INTEGER NOT NULL
+    );
+    CREATE INDEX matches_by_room ON matches(room);
+    CREATE TABLE match_seats (
+        match_id   INTEGER NOT NULL REFERENCES matches(id) ON DELETE CASCADE,
+        account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+        seat       INTEGER NOT NULL,
+        position   INTEGER NOT NULL,
+        points     INTEGER NOT NULL,
+        winner     INTEGER NOT NULL,
+        abandoned  INTEGER NOT NULL,
+        bot        INTEGER NOT NULL,
+        experience INTEGER NOT NULL,
+        PRIMARY KEY (match_id, account_id)
+    );
+    CREATE INDEX match_seats_by_account ON match_seats(account_id);
+    CREATE TABLE ratings (
+        rater_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+        rated_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+        match_id INTEGER NOT NULL REFERENCES matches(id) ON DELETE CASCADE,
+        room     TEXT NOT NULL,
+        rating   INTEGER NOT NULL CHECK (rating BETWEEN 1 AND 5),
+        at       INTEGER NOT NULL,
+        PRIMARY KEY (rater_id, rated_id, match_id)
+    );
+    CREATE INDEX ratings_by_rated ON ratings(rated_id);
+    )sql",
 };
 
 int SchemaVersion(SqliteDatabase& db) {

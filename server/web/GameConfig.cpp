@@ -1,19 +1,11 @@
 #include "server/web/GameConfig.h"
 
-#include <cstdio>
-
 #include "server/accounts/GameEconomy.h"
 
 namespace Tavo::Ludara::Server {
 namespace {
 
 Nivel ToNivel(const GameEconomy::Level& level) { return Nivel{level.id, level.fromPoints, std::string(level.label)}; }
-
-std::string AvatarFile(int number) {
-    char name[16];
-    std::snprintf(name, sizeof name, "Photo%02d.jpg", number);
-    return name;
-}
 
 } // namespace
 
@@ -31,7 +23,7 @@ Config MakeGameConfig(const std::string& base) {
     config.apiBaseURL = base;
     config.gameIconsURL = base + "icons/";
     std::vector<TavoAvatar> avatars;
-    for (int n = 0; n < kAvatarCount; ++n) avatars.push_back(TavoAvatar{kFirstAvatarId + n, AvatarFile(n)});
+    for (int n = 0; n < kAvatarCount; ++n) avatars.push_back(TavoAvatar{kFirstAvatarId + n, OfferedAvatar(n)});
     config.ListaAvatar = std::move(avatars);
     std::vector<Nivel> levels;
     for (const Level& level : kLevels) levels.push_back(ToNivel(level));

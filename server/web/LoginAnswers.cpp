@@ -1,5 +1,7 @@
 #include "server/web/LoginAnswers.h"
 
+#include <cstdio>
+
 #include "account/records/UserData.h"
 #include "server/accounts/GameEconomy.h"
 #include "server/web/GameConfig.h"
@@ -31,14 +33,30 @@ Usuario Player(const LoginResult& result) {
     return player;
 }
 
-// A new player's counters are zero and every rating kind is there with no ratings yet.
-UserGameData GameData(const AccountRecord&) {
+// A share in percent with two decimal places ("33.33").
+Platform::Json::Decimal PercentOf(int count, int total) {
+    if (total == 0) return Platform::Json::Decimal(0);
+    const long long hundredths = (10000LL * count + total / 2) / total;
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld.%02lld", hundredths / 100, hundredths % 100);
+    return *Platform::Json::Decimal::Parse(text);
+}
+
+// Every rating kind is there, also those never received.
+UserGameData GameData(const AccountRecord& account, const RatingCounts& ratings) {
     UserGameData data;
-    for (const char* name : kRatingNames) data.Rating.push_back(UserRatingItem{name, 0, 0});
+    data.ExperienciaTotal = static_cast<int>(account.points);
+    data.VitoriasTotal = account.victories;
+    data.PartidasAbandonadasTotal = account.abandons;
+    int total = 0;
+    for (const int count : ratings) total += count;
+    for (std::size_t kind = 0; kind < ratings.size(); ++kind) {
+        data.Rating.push_back(UserRatingItem{kRatingNames[kind], ratings[kind], PercentOf(ratings[kind], total)});
+    }
     return data;
 }
 
-Usuario::UserData Data(const AccountRecord& account) {
+Usuario::UserData Data(const AccountRecord& account, const RatingCounts& ratings) {
     Usuario::UserData data;
     data.Id = static_cast<int>(account.id);
     data.IdRavaVizar = static_cast<int>(account.id + GameEconomy::kTavoIdOffset);
@@ -48,11 +66,13 @@ Usuario::UserData Data(const AccountRecord& account) {
     data.IdPatente = account.patente;
     data.Avatar = account.avatar;
     data.Pontos = static_cast<float>(account.points);
+    data.Vitorias = account.victories;
+    data.PartidasAbandonadas = account.abandons;
     data.Nivel = LevelFor(account.points);
     data.Extrato = Extrato{static_cast<int>(account.id), Platform::Json::Decimal(account.coins)};
     data.Plataforma = Plataforma::WEB;
     data.Versao = kVersion;
-    data.UserGameData = GameData(account);
+    data.UserGameData = GameData(account, ratings);
     // No clan yet: the client then keeps its "no clan" state.
     return data;
 }
@@ -76,7 +96,7 @@ Usuario::UsuarioTavoLogin LoginAnswer(const LoginResult& result, const std::stri
     }
     answer.Sucesso = true;
     answer.Jogador = Player(result);
-    answer.UserData = Data(result.account);
+    answer.UserData = Data(result.account, result.ratings);
     answer.Config = MakeGameConfig(base);
     return answer;
 }

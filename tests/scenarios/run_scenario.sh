@@ -23,6 +23,8 @@
 #   # account: ana ana@example.com segredo1
 #   # version-url: http://127.0.0.1:1/
 #   # stop-server-after: POST /version/
+# Options of its own for the server (a short wait before bots fill a ranked room, say):
+#   # server-args: --bot-wait 1
 # A scenario may also name a line the server must have logged (its log is host.log):
 #   # expect-log: POST /analytics/ 200
 # Other players of the lobby, named by their accounts, log in through the web API and ask for a
@@ -48,6 +50,7 @@ version_url=$(header version-url)
 stop_after=$(header stop-server-after)
 expected_log=$(header expect-log)
 lobby_guests=$(header lobby-guests)
+server_args=$(header server-args)
 
 if [ -n "$deck_json" ]; then
   deck="$data/scenario.deck"
@@ -76,7 +79,7 @@ if [ -n "$catalogue" ] || [ -n "$web_api" ]; then
     printf '%s\n' "$password" | "$server" account add "$nick" "$email" --active --hash-memory 256 --data "$data/server" >/dev/null || exit 1
   done || exit 1
   "$server" --http 127.0.0.1:0 --game 127.0.0.1:0 --decks "$data/host" --data "$data/server" --hash-memory 256 --log "$data/host.log" \
-    >"$data/host.out" &
+    $server_args >"$data/host.out" &
   host_pid=$!
   trap 'kill "$host_pid" 2>/dev/null; wait "$host_pid"' EXIT
   # The server names its port in the one line it prints once it listens.

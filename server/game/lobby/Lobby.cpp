@@ -29,8 +29,6 @@ int FreeColour(const Wire::Room& room) {
     return colour;
 }
 
-bool IsBot(const Wire::User& user) { return user.vars.GetBool("bot").value_or(false); }
-
 MatchSeat SeatOf(const Wire::User& user) {
     MatchSeat seat;
     seat.tavoId = static_cast<int>(VarOf(user, "idTavo"));
@@ -40,7 +38,7 @@ MatchSeat SeatOf(const Wire::User& user) {
     seat.color = user.vars.GetInt("color").value_or(0);
     seat.level = user.vars.GetInt("level").value_or(1);
     seat.patente = user.vars.GetInt("patente").value_or(1);
-    seat.bot = IsBot(user);
+    seat.bot = BotSeating::IsBot(user);
     return seat;
 }
 
@@ -64,6 +62,19 @@ void Lobby::Equip(ZoneConfig& zone) {
     zone.userLeaving = [this](Zone& z, int userId) { KeepSeatAndLeave(z, userId); };
 }
 
+void Lobby::SeatBotsWith(BotSeating& bots) {
+    bots_ = &bots;
+    bots.Serve({options_.minPlayers,
+                [this](int roomId) {
+                    const auto room = rooms_.find(roomId);
+                    return room != rooms_.end() && room->second.ranked && !room->second.started;
+                },
+                [this](Zone& zone, int userId, int roomId) {
+                    Seat(zone, userId, roomId);
+                    UpdateCountdown(zone, roomId);
+                }});
+}
+
 void Lobby::PlayRanked(Zone& zone, const ExtensionRequest& request) {
     if (!MayJoin(zone, request)) return;
     // The fullest open room fills first, so that matches start soon; the oldest of equals.
@@ -80,6 +91,7 @@ void Lobby::PlayRanked(Zone& zone, const ExtensionRequest& request) {
     const int roomId = chosen ? *chosen : OpenRoom(zone, kRankedPrefix + std::to_string(nextRankedNumber_++), true, 0);
     Seat(zone, request.userId, roomId);
     if (!UpdateCountdown(zone, roomId) && rooms_.at(roomId).countdown >= 0) SendCountdown(zone, roomId, request.userId);
+    if (bots_) bots_->Watch(zone, roomId);
 }
 
 void Lobby::CreatePrivate(Zone& zone, const ExtensionRequest& request) {
@@ -248,6 +260,7 @@ void Lobby::AfterLeave(Zone& zone, int roomId, int leaverId) {
     // A running match keeps its room until it is over, for the seats that may still come back.
     if ((HumanCount(zone, roomId) > 0 && !ownerLeft) || RunningMatchOf(roomId) != nullptr) {
         if (room.ranked && !room.started) UpdateCountdown(zone, roomId);
+        if (bots_ && room.ranked && !room.started) bots_->Watch(zone, roomId);
         return;
     }
     CloseRoom(zone, roomId);
@@ -304,7 +317,7 @@ void Lobby::StartMatch(Zone& zone, int roomId) {
     std::vector<Wire::User> payers;
     std::vector<Wire::User> broke;
     for (Wire::User& user : UsersOf(zone, roomId)) {
-        (wallet_.CanPay(VarOf(user, "id")) ? payers : broke).push_back(std::move(user));
+        (BotSeating::IsBot(user) || wallet_.CanPay(VarOf(user, "id")) ? payers : broke).push_back(std::move(user));
     }
     // Those who cannot pay any more leave first; the rest start only if still enough.
     for (const Wire::User& user : broke) {
@@ -316,6 +329,7 @@ void Lobby::StartMatch(Zone& zone, int roomId) {
     if (static_cast<int>(payers.size()) < options_.minPlayers) return;
     rooms_.at(roomId).started = true;
     for (const Wire::User& user : payers) {
+        if (BotSeating::IsBot(user)) continue;  // bots play for nothing
         if (const std::optional<std::int64_t> balance = wallet_.Pay(VarOf(user, "id"))) {
             zone.SetUserVariables(user.id, Wire::Object{{"coins", *balance}});
         } else {
@@ -412,10 +426,7 @@ std::vector<Wire::User> Lobby::UsersOf(Zone& zone, int roomId) { return zone.Fin
 
 int Lobby::UserCount(Zone& zone, int roomId) { return static_cast<int>(UsersOf(zone, roomId).size()); }
 
-int Lobby::HumanCount(Zone& zone, int roomId) {
-    const std::vector<Wire::User> users = UsersOf(zone, roomId);
-    return static_cast<int>(std::count_if(users.begin(), users.end(), [](const Wire::User& user) { return !IsBot(user); }));
-}
+int Lobby::HumanCount(Zone& zone, int roomId) { return BotSeating::PeopleIn(*zone.FindRoom(roomId)); }
 
 void Lobby::Ignore(Zone& zone, const ExtensionRequest& request, const std::string& why) {
     const Wire::User* user = zone.FindUser(request.userId);

@@ -18,6 +18,7 @@
 #include "net/wire/Entities.h"
 
 #include "server/game/ZoneConfig.h"
+#include "server/game/bots/BotSeating.h"
 #include "server/game/lobby/LobbyMatches.h"
 #include "server/game/lobby/LobbyOptions.h"
 #include "server/game/lobby/LobbyTimer.h"
@@ -36,6 +37,8 @@ public:
 
     // Puts the lobby's commands and user hooks into the game zone's definition.
     void Equip(ZoneConfig& zone);
+    // Ranked rooms that wait too long get bots from `bots`, which must outlive the lobby.
+    void SeatBotsWith(BotSeating& bots);
 
 private:
     struct KeptSeat {
@@ -123,6 +126,7 @@ private:
     LobbyOptions options_;
     MatchWallet& wallet_;
     LobbyTimer& timer_;
+    BotSeating* bots_ = nullptr;
     LobbyMatches matches_;
     std::map<int, WaitingRoom> rooms_;
     std::map<int, RunningMatch> running_;

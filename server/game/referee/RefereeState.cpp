@@ -178,11 +178,12 @@ void Referee::State::FillResult(MatchTime now) {
     const auto& all = seats.Seats();
     const auto reachedGoal =
         std::find_if(all.begin(), all.end(), [this](const Seat& seat) { return seat.points >= options.maxPoints; });
+    // A seat still away when the match ends did not finish it either.
     const auto stayed =
-        std::count_if(all.begin(), all.end(), [](const Seat& seat) { return seat.status != SeatStatus::Abandoned; });
+        std::count_if(all.begin(), all.end(), [](const Seat& seat) { return seat.status == SeatStatus::Connected; });
     result.seats.clear();
     for (const Seat& seat : all) {
-        const bool abandoned = seat.status == SeatStatus::Abandoned;
+        const bool abandoned = seat.status != SeatStatus::Connected;
         // Without a score reaching the goal, the one seat left when the others gave up wins.
         const bool winner = reachedGoal != all.end() ? &seat == &*reachedGoal : (stayed == 1 && !abandoned);
         result.seats.push_back(

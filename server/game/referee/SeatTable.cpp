@@ -92,11 +92,11 @@ const Seat* SeatTable::FirstToGiveUp() const {
 }
 
 bool SeatTable::MustWait() const {
-    return Count(IsConnected) < 2 || (Count(IsPerson) > 0 && Count(IsConnectedPerson) == 0);
+    return Count(IsPerson) > 0 && Count(IsConnectedPerson) == 0;
 }
 
 bool SeatTable::MustEnd() const {
-    return Count(IsInMatch) < 2 || (Count(IsPerson) > 0 && Count(IsPersonInMatch) == 0);
+    return Count(IsConnected) < 2 || (Count(IsPerson) > 0 && Count(IsPersonInMatch) == 0);
 }
 
 int SeatTable::Count(bool (*counts)(const Seat&)) const {

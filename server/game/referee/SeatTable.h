@@ -52,11 +52,11 @@ public:
     // The dropped seat whose window closes first, if any.
     const Seat* FirstToGiveUp() const;
 
-    // Nobody may play while fewer than two seats are connected, or while every person (not bot)
-    // at the table is away: the others would score unseen.
+    // Bots may not play on while every person (not bot) at the table is away: they would score
+    // unseen.
     bool MustWait() const;
-    // The match is over once fewer than two seats are still in it, or once every person has
-    // left a table that had people.
+    // The match is over once fewer than two seats are still connected (nobody plays alone), or
+    // once every person has left a table that had people.
     bool MustEnd() const;
 
 private:

@@ -60,7 +60,7 @@ TEST(ServerOptionsTest, TheWebApisOptions) {
     const ParsedServerOptions parsed =
         Parse({"--data", "/srv/ludara", "--public-url", "https://ludara.example", "--public-game", "ludara.example:9933",
                "--smtp", "smtp://mail:25", "--smtp-from", "nao-responda@ludara.example", "--session-days", "7",
-               "--hash-memory", "1024", "--log-max-bytes", "0"});
+               "--hash-memory", "1024", "--log-max-bytes", "0", "--bot-wait", "0"});
     ASSERT_TRUE(std::holds_alternative<ServerOptions>(parsed)) << std::get<ServerUsageError>(parsed).message;
     const ServerOptions& options = std::get<ServerOptions>(parsed);
     EXPECT_EQ(options.accounts.dataFolder, "/srv/ludara");
@@ -73,6 +73,8 @@ TEST(ServerOptionsTest, TheWebApisOptions) {
     EXPECT_EQ(options.accounts.sessionDays, 7);
     EXPECT_EQ(options.accounts.hashMemoryKib, 1024u);
     EXPECT_EQ(options.logMaxBytes, 0u);
+    EXPECT_EQ(options.botWaitSeconds, 0);
+    EXPECT_EQ(std::get<ServerOptions>(Parse({})).botWaitSeconds, 20);
     EXPECT_EQ(std::get<ServerOptions>(Parse({})).logMaxBytes, 50u * 1024 * 1024);
     EXPECT_EQ(std::get<ServerOptions>(Parse({})).accounts.dataFolder, DefaultDataFolder());
 }
@@ -129,6 +131,8 @@ TEST(ServerOptionsTest, MistakesAreUsageErrorsThatSayWhatIsWrong) {
         {{"--reconnect-seconds", "0"}, "--reconnect-seconds"},
         {{"--round-start-ms", "-5"}, "--round-start-ms"},
         {{"--round-start-ms", "60001"}, "--round-start-ms"},
+        {{"--bot-wait", "-5"}, "--bot-wait"},
+        {{"--bot-wait", "3601"}, "--bot-wait"},
     };
     for (const auto& c : cases) {
         const ParsedServerOptions parsed = Parse(c.args);

@@ -1,6 +1,6 @@
 // Players dropping, coming back and giving up: the turn order skips them, their seat is kept for
 // the reconnect window, a returning player is shown the whole table, and a table too empty to
-// play on waits or ends.
+// play on ends (or, with only bots connected, waits).
 
 #include <algorithm>
 
@@ -219,36 +219,26 @@ TEST_F(RefereeFaults, TheSeatIsKeptForTheWindowThenGivenUpWithItsPoints) {
     }
 }
 
-TEST_F(RefereeFaults, ATableWithOnePlayerLeftWaitsForTheOtherThenEnds) {
+TEST_F(RefereeFaults, ATableWithOnePlayerConnectedEndsAtOnce) {
     struct Case {
         const char* name;
-        std::optional<MatchTime> backAfter;
+        bool abandons;
     };
-    const Case cases[] = {{"back within the window", 30000ms}, {"never back", std::nullopt}};
-    for (const Case& c : cases) {
+    for (const Case c : {Case{"the other drops", false}, Case{"the other gives up", true}}) {
         SCOPED_TRACE(c.name);
         MakeReferee({MakeSeat(1), MakeSeat(2)}, {MakeCard(1, 5)});
         StartToFirstTurn();
         Take();
         const int stays = Current();
-        const int drops = NextAfter(stays);
-        EXPECT_EQ(CommandsOf(LoseAndTake(drops)), Commands{"ud"});
-        EXPECT_EQ(referee->NextDeadline(), now + options.reconnectWindow);
-        if (c.backAfter) {
-            Wait(*c.backAfter);
-            EXPECT_TRUE(Take().empty());  // nobody plays alone
-            const auto back = BackAndTake(drops);
-            EXPECT_EQ(CommandsOf(back), (Commands{"selfReconnect", "otherReconnect", "nt", "cdu"}));
-            EXPECT_EQ(Current(), stays);
-            EXPECT_EQ(back[0].params.GetInt("cp"), stays);
-        } else {
-            Wait(options.reconnectWindow);
-            EXPECT_EQ(CommandsOf(Take()), Commands{"go"});
-            ASSERT_TRUE(referee->Over());
-            for (const SeatResult& seat : referee->Result().seats) {
-                EXPECT_EQ(seat.winner, seat.tavoId == stays);
-                EXPECT_EQ(seat.abandoned, seat.tavoId == drops);
-            }
+        const int leaves = NextAfter(stays);
+        const Commands commands = CommandsOf(c.abandons ? AbandonAndTake(leaves) : LoseAndTake(leaves));
+        ASSERT_FALSE(commands.empty());
+        EXPECT_EQ(commands.back(), "go");  // nobody plays alone, nor waits alone
+        ASSERT_TRUE(referee->Over());
+        EXPECT_FALSE(referee->NextDeadline());
+        for (const SeatResult& seat : referee->Result().seats) {
+            EXPECT_EQ(seat.winner, seat.tavoId == stays);
+            EXPECT_EQ(seat.abandoned, seat.tavoId == leaves);
         }
     }
 }

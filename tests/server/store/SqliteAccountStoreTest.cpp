@@ -146,3 +146,42 @@ TEST_F(SqliteAccountStoreTest, DeductingCoinsTakesOnlyWhatTheBalanceHolds) {
 
 } // namespace
 } // namespace Tavo::Ludara::Server
+
+namespace Tavo::Ludara::Server {
+namespace {
+
+// A file as the first schema left it: its accounts survive the step that adds matches and bots.
+TEST(SqliteSchemaUpgrade, AnAccountOfTheFirstSchemaKeepsItsDataAndStartsWithEmptyTotals) {
+    TestSupport::ScratchFolder scratch;
+    const std::filesystem::path file = scratch.Path() / "accounts.db";
+    {
+        SqliteDatabase old(file);
+        old.Execute(R"sql(
+        CREATE TABLE accounts (
+            id INTEGER PRIMARY KEY, nickname TEXT NOT NULL, nickname_key TEXT NOT NULL UNIQUE,
+            email TEXT NOT NULL, email_key TEXT NOT NULL UNIQUE,
+            password_hash TEXT NOT NULL CHECK (password_hash LIKE '$argon2id$%'),
+            active INTEGER NOT NULL DEFAULT 0, coins INTEGER NOT NULL, points INTEGER NOT NULL DEFAULT 0,
+            patente INTEGER NOT NULL DEFAULT 1, avatar_id INTEGER NOT NULL, avatar TEXT NOT NULL,
+            bonus_day INTEGER NOT NULL DEFAULT 0, bonus_at INTEGER, created_at INTEGER NOT NULL);
+        INSERT INTO accounts (nickname, nickname_key, email, email_key, password_hash, active, coins, avatar_id,
+                              avatar, created_at)
+        VALUES ('Joana', 'JOANA', 'joana@example.com', 'joana@example.com', '$argon2id$x', 1, 25, 104,
+                'Photo04.jpg', 5);
+        PRAGMA user_version = 1;
+        )sql");
+    }
+    SqliteAccountStore store(file);
+    const std::optional<AccountRecord> joana = store.FindByNicknameKey("JOANA");
+    ASSERT_TRUE(joana);
+    EXPECT_EQ(joana->coins, 25);
+    EXPECT_EQ(joana->avatar, "Photo04.jpg");
+    EXPECT_FALSE(joana->bot);
+    EXPECT_EQ(joana->level, 1);
+    EXPECT_EQ(joana->victories + joana->matches + joana->abandons, 0);
+    EXPECT_TRUE(store.RecentMatches(joana->id, 10).empty());
+    EXPECT_EQ(UserVersion(file), LatestSchemaVersion());
+}
+
+} // namespace
+} // namespace Tavo::Ludara::Server
