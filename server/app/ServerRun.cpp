@@ -115,7 +115,10 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
     AccountWallet wallet(accounts->Accounts());
     SteadyLobbyTimer lobbyTimer;
     DeckCards cards(decks->Root());
-    cards.Current();  // read now, so that the log tells how many cards the matches deal
+    // Read now, so that the log tells how many cards the matches deal, or warns of none.
+    if (cards.Current()->Size() == 0) {
+        Platform::Log::Warning("no playable cards in " + decksRoot + "/decks: every match would end at once");
+    }
     MatchLatency matchLatency;
     LobbyMatches lobbyMatches;
     lobbyMatches.referee = options.referee;

@@ -112,15 +112,13 @@ void Lobby::JoinPrivate(Zone& zone, const ExtensionRequest& request) {
 
 void Lobby::ExitRoom(Zone& zone, const ExtensionRequest& request) {
     if (RoomOf(request.userId) == nullptr) return Ignore(zone, request, "it is in no room");
-    GiveUpMatchSeat(roomOfUser_.at(request.userId), static_cast<int>(VarOf(*zone.FindUser(request.userId), "idTavo")));
-    Leave(zone, request.userId);
+    LeaveGivingUp(zone, request.userId);
 }
 
 void Lobby::Abandon(Zone& zone, const ExtensionRequest& request) {
     const WaitingRoom* room = RoomOf(request.userId);
     if (room == nullptr || !room->started) return Ignore(zone, request, "it is in no running match");
-    GiveUpMatchSeat(roomOfUser_.at(request.userId), static_cast<int>(VarOf(*zone.FindUser(request.userId), "idTavo")));
-    Leave(zone, request.userId);
+    LeaveGivingUp(zone, request.userId);
 }
 
 void Lobby::Start(Zone& zone, const ExtensionRequest& request) {
@@ -373,18 +371,22 @@ void Lobby::KeepSeat(Zone& zone, int roomId, const Wire::User& user) {
     const int tavoId = static_cast<int>(VarOf(user, "idTavo"));
     rooms_.at(roomId).keptSeats[user.name] = KeptSeat{user.vars.GetInt("color").value_or(0), tavoId, drop};
     timer_.After(zone, matches_.referee.reconnectWindow,
-                 [this, &zone, roomId, name = user.name, drop] { ExpireKeptSeat(zone, roomId, name, drop); });
+                 [this, roomId, name = user.name, drop] { ExpireKeptSeat(roomId, name, drop); });
 }
 
-void Lobby::ExpireKeptSeat(Zone&, int roomId, const std::string& userName, int drop) {
+void Lobby::ExpireKeptSeat(int roomId, const std::string& userName, int drop) {
     const auto room = rooms_.find(roomId);
     if (room == rooms_.end()) return;
     const auto kept = room->second.keptSeats.find(userName);
     if (kept == room->second.keptSeats.end() || kept->second.drop != drop) return;
-    const int tavoId = kept->second.tavoId;
+    // The referee closes the same window on its own clock; the lobby only stops offering the seat.
     room->second.keptSeats.erase(kept);
     Platform::Log::Info("[Lobby] the seat of \"" + userName + "\" in " + room->second.name + " was not taken back in time");
-    GiveUpMatchSeat(roomId, tavoId);
+}
+
+void Lobby::LeaveGivingUp(Zone& zone, int userId) {
+    GiveUpMatchSeat(roomOfUser_.at(userId), static_cast<int>(VarOf(*zone.FindUser(userId), "idTavo")));
+    Leave(zone, userId);
 }
 
 void Lobby::GiveUpMatchSeat(int roomId, int tavoId) {

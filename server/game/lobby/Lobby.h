@@ -102,9 +102,11 @@ private:
     void MatchRequest(Zone& zone, const ExtensionRequest& request);
     // Keeps a dropped user's seat for the reconnect window.
     void KeepSeat(Zone& zone, int roomId, const Wire::User& user);
-    void ExpireKeptSeat(Zone& zone, int roomId, const std::string& userName, int drop);
+    void ExpireKeptSeat(int roomId, const std::string& userName, int drop);
     // The user gives its seat of a running match up (it leaves, abandons or declines the offer).
     void GiveUpMatchSeat(int roomId, int tavoId);
+    // Leaves its room, giving up its seat if the room's match runs.
+    void LeaveGivingUp(Zone& zone, int userId);
     void MatchOver(Zone& zone, int roomId, const MatchResult& result);
     // The running match of a room, or null when none runs or it is over.
     MatchRoom* RunningMatchOf(int roomId);

@@ -26,7 +26,7 @@ MatchRoom::MatchRoom(MatchRoomHost& host, MatchRoomSetup setup)
       created_(host.Now()),
       referee_(setup_.options, setup_.roomName, SeatsOf(setup_.seats), *setup_.cards, setup_.seed) {
     for (const SeatedUser& user : setup_.seats) {
-        Seat seat{user.seat, user.userId, nullptr};
+        Seat seat{user.userId, nullptr};
         if (user.seat.bot && setup_.bots) seat.agent = setup_.bots(user.seat, AgentSeed(setup_.seed, user.seat.tavoId));
         if (user.seat.bot && !seat.agent) {
             Platform::Log::Error("[MatchRoom " + setup_.roomName + "] the bot \"" + user.seat.name +
@@ -57,30 +57,18 @@ void MatchRoom::Request(int userId, const std::string& cmd, const Wire::Object& 
     Measure(arrival);
 }
 
-void MatchRoom::Lost(int tavoId) {
-    Seat* seat = SeatOf(tavoId);
-    if (seat == nullptr) return;
-    seat->userId.reset();
-    const MatchTime now = Elapsed();
-    referee_.PlayerLost(tavoId, now);
-    Flush(now);
-}
+void MatchRoom::Lost(int tavoId) { SeatEvent(tavoId, std::nullopt, &Referee::PlayerLost); }
 
-void MatchRoom::Back(int tavoId, int userId) {
+void MatchRoom::Back(int tavoId, int userId) { SeatEvent(tavoId, userId, &Referee::PlayerBack); }
+
+void MatchRoom::Abandoned(int tavoId) { SeatEvent(tavoId, std::nullopt, &Referee::PlayerAbandoned); }
+
+void MatchRoom::SeatEvent(int tavoId, std::optional<int> userId, void (Referee::*event)(int, MatchTime)) {
     Seat* seat = SeatOf(tavoId);
-    if (seat == nullptr) return;
+    if (seat == nullptr || seat->agent) return;
     seat->userId = userId;
     const MatchTime now = Elapsed();
-    referee_.PlayerBack(tavoId, now);
-    Flush(now);
-}
-
-void MatchRoom::Abandoned(int tavoId) {
-    Seat* seat = SeatOf(tavoId);
-    if (seat == nullptr) return;
-    seat->userId.reset();
-    const MatchTime now = Elapsed();
-    referee_.PlayerAbandoned(tavoId, now);
+    (referee_.*event)(tavoId, now);
     Flush(now);
 }
 
@@ -135,6 +123,7 @@ void MatchRoom::RunAgents(MatchTime now) {
             referee_.Handle(request, now);
         }
         Publish(now);
+        // A bot's request arrived when it fell due, however late its wake ran.
         Measure(created_ + *due);
     }
 }

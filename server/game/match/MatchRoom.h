@@ -61,12 +61,13 @@ public:
 
 private:
     struct Seat {
-        MatchSeat seat;
         // The zone user who receives the seat's messages; none while the seat is away or gone.
         std::optional<int> userId;
         std::unique_ptr<SeatAgent> agent;
     };
 
+    // The seat's user changes (none: away or gone), then the referee hears of it.
+    void SeatEvent(int tavoId, std::optional<int> userId, void (Referee::*event)(int, MatchTime));
     MatchTime Elapsed() const;
     // Publish, then set the next wake.
     void Flush(MatchTime now);

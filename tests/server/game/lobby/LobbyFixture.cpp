@@ -2,26 +2,10 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <tuple>
 
 #include "net/wire/Value.h"
 
 namespace LobbyTest {
-
-void SteppedTimer::Advance(std::chrono::milliseconds step) {
-    const auto end = now_ + step;
-    for (;;) {
-        const auto next = std::min_element(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
-            return std::tie(a.due, a.order) < std::tie(b.due, b.order);
-        });
-        if (next == pending_.end() || next->due > end) break;
-        now_ = std::max(now_, next->due);
-        std::function<void()> work = std::move(next->work);
-        pending_.erase(next);
-        work();
-    }
-    now_ = end;
-}
 
 std::vector<int> Player::Countdowns() const {
     std::vector<int> values;

@@ -19,6 +19,7 @@
 #include "server/game/GameServer.h"
 #include "server/game/LudaraZones.h"
 #include "server/game/lobby/Lobby.h"
+#include "server/game/match/SteppedTime.h"
 #include "server/store/SqliteAccountStore.h"
 #include "server/support/LogCapture.h"
 #include "support/ScratchFolder.h"
@@ -33,22 +34,14 @@ using Tavo::Net::GameEvent;
 class SteppedTimer final : public LobbyTimer {
 public:
     void After(Zone&, std::chrono::milliseconds delay, std::function<void()> work) override {
-        pending_.push_back(Pending{now_ + delay, nextOrder_++, std::move(work)});
+        time_.After(delay, std::move(work));
     }
-    std::chrono::steady_clock::time_point Now() const override { return now_; }
-    // On the zone's strand: moves time on by `step`, running in time order whatever falls due
-    // meanwhile, the work that the running work schedules included.
-    void Advance(std::chrono::milliseconds step);
+    std::chrono::steady_clock::time_point Now() const override { return time_.Now(); }
+    // On the zone's strand.
+    void Advance(std::chrono::milliseconds step) { time_.Advance(step); }
 
 private:
-    struct Pending {
-        std::chrono::steady_clock::time_point due;
-        int order = 0;
-        std::function<void()> work;
-    };
-    std::chrono::steady_clock::time_point now_;
-    int nextOrder_ = 0;
-    std::vector<Pending> pending_;
+    MatchTest::SteppedTime time_;
 };
 
 struct Player {

@@ -149,6 +149,7 @@ protected:
         matches.referee.reconnectWindow = std::chrono::seconds(60);
         matches.cards = [this] { return cards_.Current(); };
         matches.recorder = &results_;
+        matches.closeAfterOver = std::chrono::seconds(2);
         return matches;
     }
 
@@ -236,6 +237,47 @@ TEST_F(MatchOverWireTest, ThreePlayersPlayToTheEndAndACutPlayerComesBackWithItsP
     Reconnect(*cut.player);
     Settle();
     EXPECT_EQ(cut.player->Responses("canReconnect"), 1) << "a match that is over offers no seat";
+}
+
+TEST_F(MatchOverWireTest, SeatsGivenUpCountAsAbandonedAndTheRoomClosesAfterTheEnd) {
+    std::vector<Player*> players;
+    for (int i = 0; i < 3; ++i) {
+        players.push_back(&Join("Jogador" + std::to_string(i + 1)));
+        PlayRanked(*players.back());
+    }
+    for (int i = 0; i < 10; ++i) Step();
+    const std::string roomName = players[0]->Room()->name;
+
+    // The first does not come back within the window.
+    players[0]->client->Disconnect();
+    Settle();
+    for (int i = 0; i < 61; ++i) Step();
+    Reconnect(*players[0]);
+    Settle();
+    EXPECT_EQ(players[0]->Responses("canReconnect"), 0) << "the window closed";
+    players[0]->Send("acceptReconnect", Object{{"r", roomName}});
+    Settle();
+    EXPECT_EQ(players[0]->Responses("cantReconnect"), 1);
+    EXPECT_TRUE(results_.results.empty()) << "two players still play";
+
+    // The second leaves: one player is left, and the match ends at once.
+    players[1]->Send("exitRoom");
+    ASSERT_TRUE(PumpUntil([&] { return players[2]->Responses("go") == 1; }));
+    EXPECT_EQ(players[1]->Responses("go"), 0) << "who gave up is sent nothing more";
+    ASSERT_EQ(results_.results.size(), 1u);
+    std::map<std::int64_t, SeatResult> byAccount;
+    for (const SeatResult& seat : results_.results.front().seats) byAccount[seat.accountId] = seat;
+    EXPECT_TRUE(byAccount.at(players[0]->accountId).abandoned);
+    EXPECT_TRUE(byAccount.at(players[1]->accountId).abandoned);
+    EXPECT_FALSE(byAccount.at(players[2]->accountId).abandoned);
+    EXPECT_TRUE(byAccount.at(players[2]->accountId).winner) << "who stayed to the end";
+
+    Step();
+    EXPECT_NE(players[2]->Room(), nullptr) << "the scores stay on screen for a while";
+    Step();
+    EXPECT_TRUE(PumpUntil([&] { return players[2]->Room() == nullptr; })) << "then the room closes";
+    PlayRanked(*players[2]);
+    EXPECT_EQ(players[2]->Room()->name, "R_2") << "free to play again";
 }
 
 } // namespace
