@@ -6,12 +6,12 @@
 
 #include <algorithm>
 
-#include "account/records/PictureHosts.h"
 #include "engine/EngineFixture.h"
 #include "online/match/GameState.h"
 #include "platform/core/AssetFolder.h"
 #include "platform/storage/TempDataFolder.h"
 #include "server/support/LogCapture.h"
+#include "support/RealTimeFrames.h"
 
 namespace {
 
@@ -97,18 +97,15 @@ TEST_F(GameStateTest, APlayerFromTheRoomStartsFreshAndOneFromTheServerKeepsPoint
     EXPECT_EQ(rebuilt.maxPoints, 5);
 }
 
-TEST_F(GameStateTest, AnAvatarComesThroughThePictureLoaderAndStaysNullWhenItCannotArrive) {
+TEST_F(GameStateTest, AnAvatarComesThroughThePictureLoaderAndIsNullUntilItArrives) {
     User unreachable = RoomUser(2, "beto", 202, 2);
     unreachable.vars.Put("avatar", "http://127.0.0.1:1/avatar/beto.png");
-    // A failed picture falls back to the default avatar of the storage, which must not be reachable
-    // either (the default address is a port that another test's server may be listening on).
-    Tavo::Ludara::PictureHosts hosts = Tavo::Ludara::PictureHosts::Current();
-    hosts.avatarStorageUrl = "http://127.0.0.1:1/avatar/";
-    Tavo::Ludara::PictureHosts::SetCurrent(hosts);
     const GameState state({RoomUser(1, "ana", 101, 0), unreachable}, 101, 3, {101, 202});
     EXPECT_NE(state.GetPlayer(101)->avatar, nullptr) << "a built-in picture comes within the call";
-    runner.RunFrames(30);
-    EXPECT_EQ(state.GetPlayer(202)->avatar, nullptr) << "the views show the default figure";
+    EXPECT_EQ(state.GetPlayer(202)->avatar, nullptr) << "until it arrives the views show the default figure";
+    // The download fails; the loader then hands out the default avatar, one of the built-in pictures.
+    EXPECT_TRUE(TestSupport::FramesUntil([this] { runner.RunFrames(1); },
+                                         [&state] { return state.GetPlayer(202)->avatar != nullptr; }));
 }
 
 TEST_F(GameStateTest, GuessesAreRecordedOnlyWhenTypedAndAlwaysClearTheOutOfTurnGuesser) {
