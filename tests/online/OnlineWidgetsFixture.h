@@ -80,7 +80,13 @@ public:
         return *root->GetComponentInChildren<T>(true);
     }
 
-    void Wait(double seconds) { Frame(static_cast<int>(seconds / kStep + 0.5)); }
+    // Frames of game time without drawing (drawing a turning wheel every frame is slow); taps
+    // and pictures draw as usual.
+    void Wait(double seconds) {
+        runtime.SetPresenter(nullptr);
+        Frame(static_cast<int>(seconds / kStep + 0.5));
+        runtime.SetPresenter(&presenter);
+    }
     std::vector<std::string> Requests() { return std::exchange(controller->requests, {}); }
 
     // How many design events of that name and value are queued for the analytics service.
