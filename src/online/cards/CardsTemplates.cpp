@@ -18,7 +18,7 @@
 namespace Tavo::Ludara::CardsTemplates {
 namespace {
 
-constexpr Engine::Vec2 kTraySize{820, 210};
+constexpr Engine::Vec2 kTraySize{820, 230};
 constexpr Engine::Vec2 kCardSize{130, 160};
 constexpr float kBadgeSize = 54;
 constexpr float kPopupsY = 360;
@@ -36,8 +36,10 @@ PowerUpPanel::Card TrayCard(Engine::View& tray, const std::string& name, float x
     Engine::View& face = CardLook::Face(tray, name, {x, 14}, kCardSize, type);
     face.GetComponent<Engine::Shape>()->raycastTarget = true;
     OnClick(face, panel, action);
+    // The face shows its own disabled look; the button adds no tint of its own.
+    face.GetComponent<Engine::Button>()->colors.disabledColor = Engine::Color::White();
     card.image = &face;
-    Ui::Label(tray, name + "Caption", {x, -86}, {200, 34}, caption, Ui::BoldLine(22));
+    Ui::Label(tray, name + "Caption", {x, -92}, {230, 56}, caption, {.fontSize = 20, .bold = true});
     Engine::View& badge = Engine::Place(face, name + "Minor", {kCardSize.x / 2 - 6, kCardSize.y / 2 - 6}, {kBadgeSize, kBadgeSize});
     Ui::AddRoundedBackdrop(badge, Palette::kWhite, kBadgeSize / 2);
     Engine::View& well = Engine::Fill(badge, "Well", 5);
@@ -102,11 +104,11 @@ void BuildPowerUpPanel(Engine::View& root) {
     root.sizeDelta = kTraySize;
     Ui::AddRounded(root, Palette::kPanel, 32);
     auto& panel = root.AddComponent<PowerUpPanel>();
-    panel.powerUpNull = TrayCard(root, "imagePowerUpNull", -300, PowerUpType::CancelQuestion, "ANULA PERGUNTA", panel,
+    panel.powerUpNull = TrayCard(root, "imagePowerUpNull", -300, PowerUpType::CancelQuestion, "ANULA\nPERGUNTA", panel,
                                  &PowerUpPanel::OnClickPowerUpNull);
-    panel.powerUpChoose = TrayCard(root, "imagePowerUpChoose", -60, PowerUpType::ChooseCategory, "ESCOLHA CATEGORIA", panel,
+    panel.powerUpChoose = TrayCard(root, "imagePowerUpChoose", -60, PowerUpType::ChooseCategory, "ESCOLHA\nCATEGORIA", panel,
                                    &PowerUpPanel::OnClickPowerUpChoose);
-    panel.powerUpGuess = TrayCard(root, "imagePowerUpGuess", 180, PowerUpType::AnytimeGuess, "PALPITE A QUALQUER HORA",
+    panel.powerUpGuess = TrayCard(root, "imagePowerUpGuess", 180, PowerUpType::AnytimeGuess, "PALPITE A\nQUALQUER HORA",
                                   panel, &PowerUpPanel::OnClickPowerUpGuessAnytime);
     Engine::View& help = Ui::RoundedButton(root, "OnClickToolTip", {350, 14}, {72, 72}, Palette::kWell, 36, panel,
                                            [&panel] { panel.OnClickToolTip(); });

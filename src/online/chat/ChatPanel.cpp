@@ -74,6 +74,12 @@ void ChatPanel::UpdateNotificationAlert(bool isUpToDate) {
     ScaleBadge(notificationAlertRect, isUpToDate ? 0.0f : 1.0f);
 }
 
+// The active tab is white with a navy label, the other one grey with a white label.
+void ChatPanel::PaintTab(const Engine::Weak<Engine::View>& tab, const Engine::Weak<Engine::Text>& label, bool active) {
+    if (Engine::View* background = tab.Get()) background->color = active ? enabledColor : disabledColor;
+    if (Engine::Text* text = label.Get()) text->view().color = active ? kNavy : enabledColor;
+}
+
 bool ChatPanel::Sliding() const { return chatPanel && Engine::Tweens::IsTweening(*chatPanel.Get()); }
 
 void ChatPanel::OnClickOpenPanel() {
@@ -108,12 +114,8 @@ void ChatPanel::OnClickBtLog() {
 
 void ChatPanel::ShowTab(bool chat) {
     isChatActive = chat;
-    const Engine::Color on = enabledColor;
-    const Engine::Color off = disabledColor;
-    if (Engine::View* tab = buttonChat.Get()) tab->color = chat ? on : off;
-    if (Engine::Text* label = labelChat.Get()) label->view().color = chat ? Engine::Color::FromBytes(0, 52, 82) : off;
-    if (Engine::View* tab = buttonLog.Get()) tab->color = chat ? off : on;
-    if (Engine::Text* label = labelLog.Get()) label->view().color = chat ? off : Engine::Color::FromBytes(0, 52, 82);
+    PaintTab(buttonChat, labelChat, chat);
+    PaintTab(buttonLog, labelLog, !chat);
     if (Engine::View* roll = chatRoll.Get()) roll->SetActive(chat);
     if (Engine::View* roll = logRoll.Get()) roll->SetActive(!chat);
 }

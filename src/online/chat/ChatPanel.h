@@ -26,6 +26,7 @@ public:
     static constexpr float kBadgeSeconds = 0.3f;
     static constexpr Engine::Color disabledColor = Engine::Color::FromBytes(163, 157, 157);
     static constexpr Engine::Color enabledColor = Engine::Color::White();
+    static constexpr Engine::Color kNavy = Engine::Color::FromBytes(0, 52, 82);
 
     int maxChatRollSize = 2000;
     Engine::Weak<Engine::InputField> inputField;
@@ -64,6 +65,7 @@ protected:
 private:
     bool Sliding() const;
     void ShowTab(bool chat);
+    static void PaintTab(const Engine::Weak<Engine::View>& tab, const Engine::Weak<Engine::Text>& label, bool active);
     static void ScaleBadge(const Engine::Weak<Engine::View>& badge, float scale);
 };
 

@@ -60,10 +60,10 @@ void OpenButton(Engine::View& root, ChatPanel& chat) {
 // A tab: its view is the background, tinted by the panel; the label a child.
 Engine::View& Tab(Engine::View& panel, const std::string& name, float x, const std::string& caption, ChatPanel& chat,
                   void (ChatPanel::*action)(), Engine::Weak<Engine::Text>& label) {
-    Engine::View& tab = Engine::Anchored(panel, name, {0.5f, 1}, {x, -70}, {250, 70});
+    Engine::View& tab = Engine::Anchored(panel, name, {0.5f, 1}, {x, -70}, {220, 70});
     Ui::AddRounded(tab, Palette::kWhite, 20);
     OnClick(tab, chat, action);
-    label = &Ui::Label(tab, "Label", {0, 0}, {240, 60}, caption, Ui::BoldLine(28));
+    label = &Ui::Label(tab, "Label", {0, 0}, {210, 60}, caption, Ui::BoldLine(28));
     return tab;
 }
 
@@ -95,9 +95,9 @@ void Panel(Engine::View& root, ChatPanel& chat) {
     Engine::View& panel = Engine::Anchored(root, "chatPanel", {1, 0.5f}, {kPanelWidth / 2, 0}, {kPanelWidth, 1080});
     Ui::AddRounded(panel, Palette::kNavy, 0);
     chat.chatPanel = &panel;
-    chat.buttonChat = &Tab(panel, "OnClickBtChat", -150, "CHAT", chat, &ChatPanel::OnClickBtChat, chat.labelChat);
-    chat.buttonLog = &Tab(panel, "OnClickBtLog", 120, "PARTIDA", chat, &ChatPanel::OnClickBtLog, chat.labelLog);
-    Engine::View& close = Ui::RoundedButton(panel, "OnClickClosePanel", {kPanelWidth / 2 - 50, 470}, {64, 64}, Palette::kWell,
+    chat.buttonChat = &Tab(panel, "OnClickBtChat", -200, "CHAT", chat, &ChatPanel::OnClickBtChat, chat.labelChat);
+    chat.buttonLog = &Tab(panel, "OnClickBtLog", 35, "PARTIDA", chat, &ChatPanel::OnClickBtLog, chat.labelLog);
+    Engine::View& close = Ui::RoundedButton(panel, "OnClickClosePanel", {kPanelWidth / 2 - 70, 470}, {64, 64}, Palette::kWell,
                                             32, chat, [&chat] { chat.OnClickClosePanel(); });
     Ui::Label(close, "Glyph", {0, 2}, {64, 64}, "\u2715", {.fontSize = 30, .bold = true, .wrap = false});
 
@@ -108,11 +108,11 @@ void Panel(Engine::View& root, ChatPanel& chat) {
     chat.logText = roll;
     chat.logRoll->SetActive(false);
 
-    Engine::View& field = Ui::MakeInputField(panel, "inputField", {-80, -450}, "Escreva uma mensagem");
-    field.sizeDelta.x = 400;
+    Engine::View& field = Ui::MakeInputField(panel, "inputField", {-90, -450}, "Escreva uma mensagem");
+    field.sizeDelta.x = 380;
     chat.inputField = field.GetComponent<Engine::InputField>();
-    Engine::View& send = Ui::PrimaryButton(panel, "OnClickSend", {200, -450}, "ENVIAR");
-    send.sizeDelta.x = 160;
+    Engine::View& send = Ui::PrimaryButton(panel, "OnClickSend", {195, -450}, "ENVIAR");
+    send.sizeDelta.x = 150;
     OnClick(send, chat, &ChatPanel::OnClickSend);
 }
 
@@ -129,10 +129,9 @@ void Build(Engine::View& root) {
     chat.backdrop = &cover;
     OpenButton(root, chat);
     Panel(root, chat);
-    // Both tabs start in the chat tab's colours.
+    // The chat tab starts active.
     chat.buttonLog->color = ChatPanel::disabledColor;
-    chat.labelLog->view().color = ChatPanel::disabledColor;
-    chat.labelChat->view().color = Palette::kNavy;
+    chat.labelChat->view().color = ChatPanel::kNavy;
 }
 
 void Register(Engine::TemplateRegistry& templates) { templates.Register(ChatPanel::kTemplateName, &Build); }

@@ -21,8 +21,8 @@ namespace Tavo::Ludara::RouletteTemplate {
 namespace {
 
 constexpr int kSlots = 20;
-constexpr float kWheel = 660;
-constexpr float kShownY = 150;
+constexpr float kWheel = 620;
+constexpr float kShownY = 140;
 constexpr float kHiddenY = -1150;
 constexpr Engine::Vec2 kBarSize{1040, 72};
 constexpr float kBarY = -330;

@@ -76,8 +76,8 @@ PopUpDicaEspecial::ChooserPopup Chooser(Engine::View& root, PopUpDicaEspecial& o
     popup.root = &view;
     popup.message = &Message(view);
     if (withCard) {
-        popup.card = &CardLook::Face(view, "powerUpImage", {-400, -20}, {130, 160}, PowerUpType::None);
-        popup.cardName = &Ui::Label(view, "powerUpName", {-400, -130}, {260, 80}, "", {.fontSize = 26, .bold = true});
+        popup.card = &CardLook::Face(view, "powerUpImage", {-450, -20}, {130, 160}, PowerUpType::None);
+        popup.cardName = &Ui::Label(view, "powerUpName", {-450, -130}, {220, 80}, "", {.fontSize = 26, .bold = true});
     }
     // The carousel shows one player at a time; its parent gates the opener's input.
     Engine::View& gate = Engine::Place(view, "inputGroup", {0, -10}, {640, kCell.y});
