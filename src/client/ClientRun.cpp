@@ -27,8 +27,9 @@
 #include "local/game/LocalMatchLaunch.h"
 #include "local/game/LocalMatchRandom.h"
 #include "net/lobby/FriendsSFS.h"
-#include "net/lobby/LudaraSFS.h"
 #include "net/session/SFS.h"
+#include "online/match/GameScene.h"
+#include "online/match/LudaraSFS.h"
 #include "online/rooms/WaitingRoomTemplates.h"
 #include "ui/Palette.h"
 
@@ -48,6 +49,7 @@ void RegisterScenes(Engine::Runtime& runtime) {
     ChooseModeScene::Register(runtime);
     LoginScene::Register(runtime);
     MainMenuScene::Register(runtime);
+    GameScene::Register(runtime);
     ScreenMyDecks::makeLoginPanel = LoginPanelTemplate::Embed;
     // The main menu shows the waiting rooms by name; the sessions it connects are the game's.
     WaitingRoomTemplates::Register(runtime.templates());

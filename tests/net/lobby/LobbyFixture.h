@@ -19,7 +19,7 @@
 #include "engine/EngineFixture.h"
 #include "net/client/GameClient.h"
 #include "net/lobby/FriendsSFS.h"
-#include "net/lobby/LudaraSFS.h"
+#include "online/match/LudaraSFS.h"
 #include "net/session/SFS.h"
 #include "net/wire/Value.h"
 #include "platform/core/AssetFolder.h"
@@ -56,11 +56,12 @@ private:
     std::vector<std::pair<std::string, Object>> commands_;
 };
 
-// The lobby's commands, recorded; the rooms the tests make answer them too ("start", "kick").
+// The lobby's commands, recorded; the rooms the tests make answer them too ("start", "kick",
+// and the match requests "h", "g", "ty").
 inline Tavo::Ludara::Server::Extension Recorders(Received& received) {
     Tavo::Ludara::Server::Extension commands;
     for (const char* cmd : {"playRanked", "createPrivate", "joinPrivate", "exitRoom", "start", "kick",
-                            "acceptReconnect", "declineReconnect", "abandon"}) {
+                            "acceptReconnect", "declineReconnect", "abandon", "h", "g", "ty"}) {
         commands[cmd] = [&received](Zone&, const ExtensionRequest& request) { received.Add(request.cmd, request.params); };
     }
     return commands;
@@ -92,6 +93,13 @@ inline Tavo::Ludara::Server::Extension LobbyStandIns(Received& received) {
     commands["say"] = [](Zone& zone, const ExtensionRequest& request) {
         zone.SendExtension(request.userId, request.params.GetString("cmd").value_or(""), std::nullopt,
                            request.params.GetObject("params").value_or(Object{}));
+    };
+    // Several "say"s in one go, so that the client reads them in one frame.
+    commands["sayAll"] = [](Zone& zone, const ExtensionRequest& request) {
+        for (const Object& each : request.params.GetObjectArray("all").value_or(std::vector<Object>{})) {
+            zone.SendExtension(request.userId, each.GetString("cmd").value_or(""), std::nullopt,
+                               each.GetObject("params").value_or(Object{}));
+        }
     };
     return commands;
 }

@@ -1,0 +1,64 @@
+// GameController: bringing the match panels in at a round's start and taking them out between
+// rounds and at the end, all at once, each with its own delay, duration and ease.
+
+#include "engine/tween/Tweens.h"
+#include "match/guess/InputFieldPanel.h"
+#include "match/header/Subheader.h"
+#include "match/hints/HintViewerPanel.h"
+#include "match/hints/HintsPanel.h"
+#include "match/players/PlayerStrip.h"
+#include "online/match/GameController.h"
+
+namespace Tavo::Ludara {
+namespace {
+
+using Engine::Ease;
+namespace Tweens = Engine::Tweens;
+
+template <typename Component>
+Engine::View* ViewOf(const Engine::Weak<Component>& component) {
+    return component ? &component->view() : nullptr;
+}
+
+} // namespace
+
+void GameController::ShowGame(bool forced) {
+    if (Engine::View* strip = ViewOf(playerStrip)) {
+        Tweens::AnchorPosY(*strip, kStripShownY, kStripSeconds).SetDelay(kStripShowDelay).SetEase(Ease::InOutQuad).OnComplete([this] {
+            // The point of the last round's right answer blinks once the strip is back.
+            if (playerIdBlinkPoint > 0 && playerStrip) {
+                playerStrip->UpdatePoints(playerIdBlinkPoint);
+                playerIdBlinkPoint = -1;
+            }
+        });
+    }
+    if (hintsPanel) hintsPanel->StartRoutine(hintsPanel->Show(forced));
+    if (Engine::View* guess = ViewOf(inputFieldPanel)) {
+        Tweens::LocalMoveY(*guess, kGuessShownY, kGuessShowSeconds).SetDelay(kPanelsShowDelay).SetEase(Ease::InOutQuad);
+    }
+    if (Engine::View* viewer = ViewOf(hintViewerPanel)) {
+        Tweens::Scale(*viewer, 1, kViewerGrowSeconds).SetDelay(kPanelsShowDelay).SetEase(Ease::InOutQuad);
+        Tweens::FadeGroup(*viewer, 1, kViewerFadeInSeconds).SetDelay(kPanelsShowDelay);
+    }
+    if (bgTimer) Tweens::LocalMoveY(*bgTimer.Get(), kTimerShownY, kTimerShowSeconds).SetDelay(kPanelsShowDelay).SetEase(Ease::InOutQuad);
+    if (forced) Tweens::CompleteAll();
+}
+
+void GameController::HideGame() {
+    HideAnswerPopups();
+    if (Engine::View* strip = ViewOf(playerStrip)) Tweens::AnchorPosY(*strip, kStripHiddenY, kStripSeconds).SetEase(Ease::InOutQuad);
+    if (hintsPanel) hintsPanel->StartRoutine(hintsPanel->Hide());
+    if (subheader) {
+        if (Engine::View* category = subheader->panelCategory.Get()) Tweens::Scale(*category, 0, kHideSeconds).SetEase(Ease::InOutQuad);
+        if (Engine::View* premium = subheader->panelPremium.Get()) premium->SetActive(false);
+    }
+    if (Engine::View* guess = ViewOf(inputFieldPanel)) Tweens::LocalMoveY(*guess, kGuessHiddenY, kHideSeconds).SetEase(Ease::InOutQuad);
+    if (Engine::View* viewer = ViewOf(hintViewerPanel)) {
+        Tweens::Scale(*viewer, 0, kHideSeconds).SetEase(Ease::InOutQuad);
+        Tweens::FadeGroup(*viewer, 0, kViewerFadeOutSeconds).SetEase(Ease::InOutQuad);
+    }
+    if (bgTimer) Tweens::LocalMoveY(*bgTimer.Get(), kTimerHiddenY, kTimerHideSeconds).SetEase(Ease::InOutQuad);
+    if (inputFieldPanel) inputFieldPanel->HideMiniLoading();
+}
+
+} // namespace Tavo::Ludara

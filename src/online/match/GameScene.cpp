@@ -1,0 +1,133 @@
+#include "online/match/GameScene.h"
+
+#include "app/popups/PopupTemplates.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/core/View.h"
+#include "engine/ui/Placement.h"
+#include "match/answer/AnswerPopupTemplates.h"
+#include "match/answer/PopupRightAnswer.h"
+#include "match/answer/PopupWrongAnswer.h"
+#include "match/endgame/EndGameTemplate.h"
+#include "match/guess/InputFieldPanel.h"
+#include "match/guess/InputFieldPanelTemplate.h"
+#include "match/header/GameHeader.h"
+#include "match/header/GameHeaderTemplate.h"
+#include "match/header/Subheader.h"
+#include "match/header/SubheaderTemplate.h"
+#include "match/hints/HintViewerPanel.h"
+#include "match/hints/HintViewerPanelTemplate.h"
+#include "match/hints/HintsPanel.h"
+#include "match/hints/HintsPanelTemplate.h"
+#include "match/players/PlayerStrip.h"
+#include "match/players/PlayerStripTemplate.h"
+#include "online/match/GameController.h"
+#include "ui/Label.h"
+#include "ui/Palette.h"
+#include "ui/Rounded.h"
+
+namespace Tavo::Ludara::GameScene {
+namespace {
+
+// The hints panel and the viewer sit side by side under the banner, as in a same-device match at
+// a table; the clock comes down beside the banner, over the viewer.
+constexpr Engine::Vec3 kHintsHolder{-675, -14, 0};
+constexpr Engine::Vec3 kHintsPosition{232, -86, 0};
+constexpr Engine::Vec3 kViewerHolder{507, 148, 0};
+constexpr Engine::Vec3 kViewerPosition{0, -276, 0};
+constexpr float kViewerHolderScale = 0.9f;
+constexpr Engine::Vec3 kTimerHolder{600, 0, 0};
+constexpr Engine::Vec2 kTimerSize{180, 84};
+
+Engine::View& Holder(Engine::View& parent, const char* name, Engine::Vec3 position, float scale = 1) {
+    Engine::View& holder = parent.CreateChild(name);
+    holder.SetLocalPosition(position);
+    holder.localScale = {scale, scale, 1};
+    return holder;
+}
+
+template <typename T>
+T* Make(Engine::TemplateRegistry& templates, const char* name, Engine::View& parent) {
+    Engine::View* root = templates.Create(name, &parent);
+    return root != nullptr ? root->GetComponentInChildren<T>(true) : nullptr;
+}
+
+// The turn clock: an orange rim around the seconds left.
+void BuildTimer(Engine::View& root) {
+    root.sizeDelta = kTimerSize;
+    Ui::AddRoundedBackdrop(root, Palette::kOrange, 24);
+    Engine::View& face = Engine::Fill(root, "face", 5);
+    Ui::AddRoundedBackdrop(face, Palette::kNavy, 20);
+    Engine::View& text = Engine::Fill(face, "timerText");
+    Ui::AddLabel(text, GameController::ClockText(0), {.fontSize = 48, .bold = true, .wrap = false});
+}
+
+void BuildMatchScreen(Engine::TemplateRegistry& templates, Engine::View& canvasGame, GameController& controller) {
+    templates.Create(GameHeader::kTemplateName, &canvasGame);
+
+    HintsPanel* hints = Make<HintsPanel>(templates, HintsPanelTemplate::kName, Holder(canvasGame, "hintsPanelHolder", kHintsHolder));
+    if (hints != nullptr) hints->view().SetLocalPosition(kHintsPosition);
+    controller.hintsPanel = hints;
+
+    HintViewerPanel* viewer = Make<HintViewerPanel>(templates, HintViewerPanelTemplate::kName,
+                                                    Holder(canvasGame, "hintViewerHolder", kViewerHolder, kViewerHolderScale));
+    if (viewer != nullptr) {
+        viewer->view().SetLocalPosition(kViewerPosition);
+        viewer->view().localScale = {0, 0, 1};
+        viewer->view().AddAlphaGroup().alpha = 0;
+    }
+    controller.hintViewerPanel = viewer;
+
+    if (Engine::View* timer = templates.Create(kTimerTemplate, &Holder(canvasGame, "timerHolder", kTimerHolder))) {
+        controller.bgTimer = timer;
+        if (Engine::View* text = timer->FindDescendant("timerText")) controller.timerText = text->GetComponent<Engine::Text>();
+    }
+    controller.inputFieldPanel = Make<InputFieldPanel>(templates, InputFieldPanelTemplate::kName, canvasGame);
+    PlayerStrip* strip = Make<PlayerStrip>(templates, PlayerStrip::kTemplateName, canvasGame);
+    if (strip != nullptr) strip->openProfile = [watch = controller.Watch(), &controller](int idTavo) {
+        if (watch.Alive()) controller.OpenProfile(idTavo);
+    };
+    controller.playerStrip = strip;
+    // Over the board, under the answer popups: the grown banner of a new round covers the panels.
+    controller.subheader = Make<Subheader>(templates, Subheader::kTemplateName, canvasGame);
+    controller.scriptPopupWrongAnswer = Make<PopupWrongAnswer>(templates, AnswerPopupTemplates::kWrongName, canvasGame);
+    controller.scriptPopupRightAnswer = Make<PopupRightAnswer>(templates, AnswerPopupTemplates::kRightName, canvasGame);
+}
+
+} // namespace
+
+void Register(Engine::Runtime& runtime) {
+    Engine::TemplateRegistry& templates = runtime.templates();
+    GameHeaderTemplate::Register(templates);
+    SubheaderTemplate::Register(templates);
+    HintsPanelTemplate::Register(runtime);
+    HintViewerPanelTemplate::Register(runtime);
+    InputFieldPanelTemplate::Register(templates);
+    PlayerStripTemplate::Register(templates);
+    AnswerPopupTemplates::Register(templates);
+    EndGameTemplate::Register(templates);
+    PopupTemplates::Register(templates);
+    templates.Register(kTimerTemplate, &BuildTimer);
+    runtime.scenes().Register(GameController::kSceneName, Build);
+}
+
+void Build(Engine::View& sceneRoot) {
+    Engine::TemplateRegistry& templates = Engine::Runtime::Current().templates();
+    Engine::View& controllerView = sceneRoot.CreateChild("GameController");
+    auto& controller = controllerView.AddComponent<GameController>();
+
+    Engine::View& canvasGame = Engine::Fill(sceneRoot, "canvasGame");
+    canvasGame.AddAlphaGroup();
+    BuildMatchScreen(templates, canvasGame, controller);
+    controller.canvasGame = &canvasGame;
+    controller.canvasGroup = &canvasGame;
+
+    if (Engine::View* canvasEndGame = templates.Create(EndGameTemplate::kName, &sceneRoot)) {
+        canvasEndGame->name = "canvasEndGame";
+        canvasEndGame->SetActive(false);
+        controller.canvasEndGame = canvasEndGame;
+    }
+}
+
+} // namespace Tavo::Ludara::GameScene
