@@ -10,7 +10,8 @@
 namespace Tavo::Ludara {
 namespace {
 
-Engine::Color Lines() { return Engine::Color::FromBytes(190, 206, 218); }
+// System lines and the match log, quieter than the players' messages.
+constexpr Engine::Color kQuietLine = Engine::Color::FromBytes(190, 206, 218);
 
 } // namespace
 
@@ -47,7 +48,7 @@ void ChatPanel::UpdateChatRoll(const Wire::User* user, MatchColor color, const s
     ChatRoll* roll = chatText.Get();
     if (roll == nullptr) return;
     if (user == nullptr || user->name.empty()) {
-        roll->Append("[ " + message + " ]", Lines());
+        roll->Append("[ " + message + " ]", kQuietLine);
         lastName.reset();
         return;
     }
@@ -60,7 +61,7 @@ void ChatPanel::UpdateChatRoll(const Wire::User* user, MatchColor color, const s
 void ChatPanel::UpdateLogRoll(const std::string& name, MatchColor /*color*/, const std::string& message) {
     ChatRoll* roll = logText.Get();
     if (roll == nullptr) return;
-    roll->Append(name.empty() ? "[ " + message + " ]" : name + " " + message, Lines());
+    roll->Append(name.empty() ? "[ " + message + " ]" : name + " " + message, kQuietLine);
 }
 
 void ChatPanel::ScaleBadge(const Engine::Weak<Engine::View>& badge, float scale) {

@@ -75,10 +75,10 @@ void RouletteController::Update() {
 
 // The jitter stays inside the slot the wheel aims at (slots span 9 degrees either side of their
 // centre), so the slot under the pointer is always the one announced.
-float RouletteController::TargetAngle(PowerUpType prize, float jitter, bool before) {
-    const float base = 3 * 180.0f;
-    if (prize != PowerUpType::None) return base + jitter;
-    return (before ? base + kSlotDegrees : base - kSlotDegrees) + jitter;
+float RouletteController::TargetAngle(PowerUpType prize, float jitter, bool slotPast) {
+    const float prizeAngle = 3 * 180.0f;
+    if (prize != PowerUpType::None) return prizeAngle + jitter;
+    return (slotPast ? prizeAngle + kSlotDegrees : prizeAngle - kSlotDegrees) + jitter;
 }
 
 void RouletteController::SpinRoulette() {
@@ -87,8 +87,8 @@ void RouletteController::SpinRoulette() {
     }
     Engine::View* wheel = slotsBaseRect.Get();
     if (wheel == nullptr) return;
-    const bool before = Uniform(0, 1) < 0.5f;
-    const float target = TargetAngle(type, Uniform(kJitterMin, kJitterMax), before);
+    const bool slotPast = Uniform(0, 1) < 0.5f;
+    const float target = TargetAngle(type, Uniform(kJitterMin, kJitterMax), slotPast);
     Engine::Tweens::LocalRotate(*wheel, {0, 0, target}, kSpinSeconds, Engine::RotateMode::FastBeyond360)
         .SetEase(Engine::Ease::OutQuad)
         .OnComplete([this] {

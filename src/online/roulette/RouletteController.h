@@ -48,11 +48,11 @@ public:
     Engine::Weak<CircleAlphaAlert> circleAlpha;
 
     RouletteController& Init(PowerUpType prize, std::function<void()> action);
-    // The wheel's resting angle for a prize and a jitter j (degrees, in [kJitterMin, kJitterMax])
-    // and the choice of the slot beside the prize's when there is no prize.
+    // The wheel's resting angle for a prize and a jitter (degrees, in [kJitterMin, kJitterMax]);
+    // without a prize it stops one slot past the prize's slot or one before it.
     static constexpr float kJitterMin = -5;
     static constexpr float kJitterMax = 8;
-    static float TargetAngle(PowerUpType prize, float jitter, bool before);
+    static float TargetAngle(PowerUpType prize, float jitter, bool slotPast);
     void SpinRoulette();
     void OnClickSpin() { SpinRoulette(); }
     void Hide();
