@@ -1,6 +1,5 @@
 #include "local/game/GameLocalScene.h"
 
-#include "app/popups/PopupTemplates.h"
 #include "app/scenes/ChangeScene.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneLoader.h"
@@ -16,57 +15,25 @@
 #include "match/guess/InputFieldPanel.h"
 #include "match/guess/InputFieldPanelTemplate.h"
 #include "match/header/GameHeader.h"
-#include "match/header/GameHeaderTemplate.h"
 #include "match/header/Subheader.h"
-#include "match/header/SubheaderTemplate.h"
 #include "match/hints/HintViewerPanel.h"
-#include "match/hints/HintViewerPanelTemplate.h"
 #include "match/hints/HintsPanel.h"
 #include "match/hints/HintsPanelTemplate.h"
 #include "match/players/PlayerStrip.h"
-#include "match/players/PlayerStripTemplate.h"
+#include "match/scene/MatchSceneParts.h"
 #include "ui/Notice.h"
 
 namespace Tavo::Ludara::GameLocalScene {
 namespace {
 
-// The hints panel and the hint viewer sit side by side between the banner and the guess panel,
-// each in a holder of its own. Their own positions are those of a match at a table; a single
-// player moves them within the same holders, up where the player strip would be.
-constexpr Engine::Vec3 kHintsHolder{-675, -14, 0};
-constexpr Engine::Vec3 kHintsAtTable{232, -86, 0};
-constexpr Engine::Vec3 kViewerHolder{507, 148, 0};
-constexpr Engine::Vec3 kViewerAtTable{0, -276, 0};
-// The viewer at full size is a little taller than the room under the banner.
-constexpr float kViewerHolderScale = 0.9f;
-
-Engine::View& Holder(Engine::View& parent, const char* name, Engine::Vec3 position, float scale = 1) {
-    Engine::View& holder = parent.CreateChild(name);
-    holder.SetLocalPosition(position);
-    holder.localScale = {scale, scale, 1};
-    return holder;
-}
-
-template <typename T>
-T* Make(Engine::TemplateRegistry& templates, const char* name, Engine::View& parent) {
-    Engine::View* root = templates.Create(name, &parent);
-    return root != nullptr ? root->GetComponentInChildren<T>(true) : nullptr;
-}
+using MatchSceneParts::Make;
 
 void BuildMatchScreen(Engine::TemplateRegistry& templates, Engine::View& canvasGame, LocalGameController& controller) {
     templates.Create(GameHeader::kTemplateName, &canvasGame);
 
-    HintsPanel* hints = Make<HintsPanel>(templates, HintsPanelTemplate::kNameLocal, Holder(canvasGame, "hintsPanelHolder", kHintsHolder));
-    if (hints != nullptr) hints->view().SetLocalPosition(kHintsAtTable);
-    controller.hintsPanel = hints;
-
-    Engine::View& viewerHolder = Holder(canvasGame, "hintViewerHolder", kViewerHolder, kViewerHolderScale);
-    HintViewerPanel* viewer = Make<HintViewerPanel>(templates, HintViewerPanelTemplate::kName, viewerHolder);
-    if (viewer != nullptr) {
-        viewer->view().SetLocalPosition(kViewerAtTable);
-        viewer->view().AddAlphaGroup().alpha = 0;
-    }
-    controller.hintViewerPanel = viewer;
+    const MatchSceneParts::HintsAndViewer board = MatchSceneParts::BuildHintsAndViewer(templates, canvasGame, HintsPanelTemplate::kNameLocal);
+    controller.hintsPanel = board.hints;
+    controller.hintViewerPanel = board.viewer;
 
     InputFieldPanel* guess = Make<InputFieldPanel>(templates, InputFieldPanelTemplate::kName, canvasGame);
     if (guess != nullptr) {
@@ -95,16 +62,7 @@ Engine::View& BuildNoMatchNotice(Engine::View& sceneRoot) {
 } // namespace
 
 void Register(Engine::Runtime& runtime) {
-    Engine::TemplateRegistry& templates = runtime.templates();
-    GameHeaderTemplate::Register(templates);
-    SubheaderTemplate::Register(templates);
-    HintsPanelTemplate::Register(runtime);
-    HintViewerPanelTemplate::Register(runtime);
-    InputFieldPanelTemplate::Register(templates);
-    PlayerStripTemplate::Register(templates);
-    AnswerPopupTemplates::Register(templates);
-    EndGameTemplate::Register(templates);
-    PopupTemplates::Register(templates);
+    MatchSceneParts::RegisterTemplates(runtime);
     runtime.scenes().Register(LocalGameController::kSceneName, Build);
 }
 

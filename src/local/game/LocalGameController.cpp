@@ -23,6 +23,7 @@
 #include "match/rules/GuessJudge.h"
 #include "match/rules/MatchPoints.h"
 #include "match/rules/TurnOrder.h"
+#include "match/scene/MatchSceneParts.h"
 #include "platform/core/Log.h"
 
 namespace Tavo::Ludara {
@@ -295,18 +296,7 @@ void LocalGameController::ShowGame() {
 
 void LocalGameController::HideGame() {
     HideAnswerPopups();
-    if (Engine::View* strip = ViewOf(playerStrip)) Tweens::AnchorPosY(*strip, kStripHiddenY, kStripMoveSeconds).SetEase(Ease::InOutQuad);
-    if (hintsPanel) hintsPanel->StartRoutine(hintsPanel->Hide());
-    if (subheader) {
-        if (Engine::View* category = subheader->panelCategory.Get()) Tweens::Scale(*category, 0, kHideSeconds).SetEase(Ease::InOutQuad);
-        if (Engine::View* premium = subheader->panelPremium.Get()) premium->SetActive(false);
-    }
-    if (Engine::View* guess = ViewOf(inputFieldPanel)) Tweens::LocalMoveY(*guess, kGuessHiddenY, kHideSeconds).SetEase(Ease::InOutQuad);
-    if (Engine::View* viewer = ViewOf(hintViewerPanel)) {
-        Tweens::Scale(*viewer, 0, kHideSeconds).SetEase(Ease::InOutQuad);
-        Tweens::FadeGroup(*viewer, 0, kViewerFadeOutSeconds).SetEase(Ease::InOutQuad);
-    }
-    if (inputFieldPanel) inputFieldPanel->HideMiniLoading();
+    MatchSceneParts::HidePanels({playerStrip, hintsPanel, subheader, inputFieldPanel, hintViewerPanel}, kGuessHiddenY);
 }
 
 } // namespace Tavo::Ludara

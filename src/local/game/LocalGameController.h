@@ -41,7 +41,6 @@ public:
     // Staging of the match panels. They come in with the hints panel's own show sequence, and the
     // strip a moment after them.
     static constexpr float kStripShownY = -183;
-    static constexpr float kStripHiddenY = 52;
     static constexpr float kStripMoveSeconds = 0.4f;
     static constexpr float kStripShowDelay = HintsPanel::kShowDelay + 0.4f;
     static constexpr float kGuessShownY = -349;
@@ -49,9 +48,6 @@ public:
     static constexpr float kGuessHiddenY = -625;
     static constexpr float kGuessShowSeconds = 0.7f;
     static constexpr float kViewerFadeInSeconds = 0.2f;
-    static constexpr float kViewerFadeOutSeconds = 0.5f;
-    // Hiding takes the guess panel, the viewer and the category banner out together.
-    static constexpr float kHideSeconds = 1;
     static constexpr float kViewerGrowSeconds = 1;
     // Alone, the hint viewer and the hints panel move up into the player strip's room.
     static constexpr Engine::Vec3 kViewerAlone{0, -128, 0};

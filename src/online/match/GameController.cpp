@@ -269,9 +269,6 @@ void GameController::GameOverResponse(const std::map<int, int>* scores) {
     GameState* state = State();
     if (state == nullptr) return;
     if (scores != nullptr) state->EndGame(*scores);
-    if (inputFieldPanel) inputFieldPanel->HideMiniLoading();
-    HideAnswerPopups();
-    HideSpecialHint();
     HideGame();
     StartRoutine(EndOfMatch());
     if (chatPanel) chatPanel->UpdateIsYourTurnAlert(false);

@@ -47,7 +47,6 @@ public:
     static constexpr Engine::Vec3 kTimerStart{0, 613, 0};
     static constexpr Engine::Vec3 kGuessStart{47, -644, 0};
     static constexpr float kStripShownY = -183;
-    static constexpr float kStripHiddenY = 52;
     static constexpr float kStripSeconds = 0.4f;
     static constexpr float kStripShowDelay = 4.4f;
     static constexpr float kPanelsShowDelay = 4;
@@ -56,12 +55,10 @@ public:
     static constexpr float kGuessShowSeconds = 0.7f;
     static constexpr float kViewerGrowSeconds = 1;
     static constexpr float kViewerFadeInSeconds = 0.2f;
-    static constexpr float kViewerFadeOutSeconds = 0.5f;
     static constexpr float kTimerShownY = 174;
     static constexpr float kTimerHiddenY = 613;
     static constexpr float kTimerShowSeconds = 1;
     static constexpr float kTimerHideSeconds = 0.5f;
-    static constexpr float kHideSeconds = 1;
     static constexpr float kEndGameDelay = 1.5f;
     static constexpr float kCancelQuestionDelay = 2;
     static constexpr float kReconnectPointsDelay = 1;

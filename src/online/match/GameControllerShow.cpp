@@ -3,10 +3,10 @@
 
 #include "engine/tween/Tweens.h"
 #include "match/guess/InputFieldPanel.h"
-#include "match/header/Subheader.h"
 #include "match/hints/HintViewerPanel.h"
 #include "match/hints/HintsPanel.h"
 #include "match/players/PlayerStrip.h"
+#include "match/scene/MatchSceneParts.h"
 #include "online/cards/PowerUpPanel.h"
 #include "online/match/GameController.h"
 
@@ -51,20 +51,9 @@ void GameController::ShowGame(bool forced) {
 void GameController::HideGame() {
     HideAnswerPopups();
     HideSpecialHint();
-    if (Engine::View* cards = ViewOf(powerUpPanel)) Tweens::LocalMoveY(*cards, kPowerUpHiddenY, kHideSeconds).SetEase(Ease::InOutQuad);
-    if (Engine::View* strip = ViewOf(playerStrip)) Tweens::AnchorPosY(*strip, kStripHiddenY, kStripSeconds).SetEase(Ease::InOutQuad);
-    if (hintsPanel) hintsPanel->StartRoutine(hintsPanel->Hide());
-    if (subheader) {
-        if (Engine::View* category = subheader->panelCategory.Get()) Tweens::Scale(*category, 0, kHideSeconds).SetEase(Ease::InOutQuad);
-        if (Engine::View* premium = subheader->panelPremium.Get()) premium->SetActive(false);
-    }
-    if (Engine::View* guess = ViewOf(inputFieldPanel)) Tweens::LocalMoveY(*guess, kGuessHiddenY, kHideSeconds).SetEase(Ease::InOutQuad);
-    if (Engine::View* viewer = ViewOf(hintViewerPanel)) {
-        Tweens::Scale(*viewer, 0, kHideSeconds).SetEase(Ease::InOutQuad);
-        Tweens::FadeGroup(*viewer, 0, kViewerFadeOutSeconds).SetEase(Ease::InOutQuad);
-    }
+    if (Engine::View* cards = ViewOf(powerUpPanel)) Tweens::LocalMoveY(*cards, kPowerUpHiddenY, MatchSceneParts::kHideSeconds).SetEase(Ease::InOutQuad);
+    MatchSceneParts::HidePanels({playerStrip, hintsPanel, subheader, inputFieldPanel, hintViewerPanel}, kGuessHiddenY);
     if (bgTimer) Tweens::LocalMoveY(*bgTimer.Get(), kTimerHiddenY, kTimerHideSeconds).SetEase(Ease::InOutQuad);
-    if (inputFieldPanel) inputFieldPanel->HideMiniLoading();
 }
 
 } // namespace Tavo::Ludara

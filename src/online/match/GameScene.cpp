@@ -1,6 +1,5 @@
 #include "online/match/GameScene.h"
 
-#include "app/popups/PopupTemplates.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/TemplateRegistry.h"
@@ -13,15 +12,12 @@
 #include "match/guess/InputFieldPanel.h"
 #include "match/guess/InputFieldPanelTemplate.h"
 #include "match/header/GameHeader.h"
-#include "match/header/GameHeaderTemplate.h"
 #include "match/header/Subheader.h"
-#include "match/header/SubheaderTemplate.h"
 #include "match/hints/HintViewerPanel.h"
-#include "match/hints/HintViewerPanelTemplate.h"
 #include "match/hints/HintsPanel.h"
 #include "match/hints/HintsPanelTemplate.h"
 #include "match/players/PlayerStrip.h"
-#include "match/players/PlayerStripTemplate.h"
+#include "match/scene/MatchSceneParts.h"
 #include "online/cards/CardsTemplates.h"
 #include "online/cards/PopupGuessAnytime.h"
 #include "online/cards/PopupPowerUp.h"
@@ -39,31 +35,15 @@
 namespace Tavo::Ludara::GameScene {
 namespace {
 
-// The hints panel and the viewer sit side by side under the banner, as in a same-device match at
-// a table; the clock comes down beside the banner, over the viewer.
-constexpr Engine::Vec3 kHintsHolder{-675, -14, 0};
-constexpr Engine::Vec3 kHintsPosition{232, -86, 0};
-constexpr Engine::Vec3 kViewerHolder{507, 148, 0};
-constexpr Engine::Vec3 kViewerPosition{0, -276, 0};
-constexpr float kViewerHolderScale = 0.9f;
+using MatchSceneParts::Holder;
+using MatchSceneParts::Make;
+
+// The clock comes down beside the banner, over the viewer.
 constexpr Engine::Vec3 kTimerHolder{600, 0, 0};
 constexpr Engine::Vec2 kTimerSize{180, 84};
 // The card tray in the bottom left corner, under the guess panel.
 constexpr Engine::Vec3 kPowerUpHolder{-560, 40, 0};
 constexpr float kPowerUpScale = 0.7f;
-
-Engine::View& Holder(Engine::View& parent, const char* name, Engine::Vec3 position, float scale = 1) {
-    Engine::View& holder = parent.CreateChild(name);
-    holder.SetLocalPosition(position);
-    holder.localScale = {scale, scale, 1};
-    return holder;
-}
-
-template <typename T>
-T* Make(Engine::TemplateRegistry& templates, const char* name, Engine::View& parent) {
-    Engine::View* root = templates.Create(name, &parent);
-    return root != nullptr ? root->GetComponentInChildren<T>(true) : nullptr;
-}
 
 // The turn clock: an orange rim around the seconds left.
 void BuildTimer(Engine::View& root) {
@@ -91,18 +71,11 @@ void BuildCardWidgets(Engine::TemplateRegistry& templates, Engine::View& canvasG
 void BuildMatchScreen(Engine::TemplateRegistry& templates, Engine::View& canvasGame, GameController& controller) {
     templates.Create(GameHeader::kTemplateName, &canvasGame);
 
-    HintsPanel* hints = Make<HintsPanel>(templates, HintsPanelTemplate::kName, Holder(canvasGame, "hintsPanelHolder", kHintsHolder));
-    if (hints != nullptr) hints->view().SetLocalPosition(kHintsPosition);
-    controller.hintsPanel = hints;
-
-    HintViewerPanel* viewer = Make<HintViewerPanel>(templates, HintViewerPanelTemplate::kName,
-                                                    Holder(canvasGame, "hintViewerHolder", kViewerHolder, kViewerHolderScale));
-    if (viewer != nullptr) {
-        viewer->view().SetLocalPosition(kViewerPosition);
-        viewer->view().localScale = {0, 0, 1};
-        viewer->view().AddAlphaGroup().alpha = 0;
-    }
-    controller.hintViewerPanel = viewer;
+    const MatchSceneParts::HintsAndViewer board = MatchSceneParts::BuildHintsAndViewer(templates, canvasGame, HintsPanelTemplate::kName);
+    controller.hintsPanel = board.hints;
+    // Shrunk as well as transparent: a round's start grows it.
+    if (board.viewer != nullptr) board.viewer->view().localScale = {0, 0, 1};
+    controller.hintViewerPanel = board.viewer;
 
     if (Engine::View* timer = templates.Create(kTimerTemplate, &Holder(canvasGame, "timerHolder", kTimerHolder))) {
         controller.bgTimer = timer;
@@ -124,16 +97,8 @@ void BuildMatchScreen(Engine::TemplateRegistry& templates, Engine::View& canvasG
 } // namespace
 
 void Register(Engine::Runtime& runtime) {
+    MatchSceneParts::RegisterTemplates(runtime);
     Engine::TemplateRegistry& templates = runtime.templates();
-    GameHeaderTemplate::Register(templates);
-    SubheaderTemplate::Register(templates);
-    HintsPanelTemplate::Register(runtime);
-    HintViewerPanelTemplate::Register(runtime);
-    InputFieldPanelTemplate::Register(templates);
-    PlayerStripTemplate::Register(templates);
-    AnswerPopupTemplates::Register(templates);
-    EndGameTemplate::Register(templates);
-    PopupTemplates::Register(templates);
     templates.Register(kTimerTemplate, &BuildTimer);
     CardsTemplates::Register(templates);
     SpecialHintTemplates::Register(templates);

@@ -25,10 +25,9 @@ CategoryType CategoryOf(std::optional<std::uint8_t> value) {
 // Opened hints of a reconnect, into their slots; a number outside the card is dropped.
 void RestoreHints(GameState& state, const std::vector<Wire::Object>& hints) {
     for (const Wire::Object& each : hints) {
-        const std::uint8_t id = each.GetByte("id").value_or(BaseGameState::kHintSlots);
-        if (id >= state.hints.size()) continue;
-        state.hints[id] = Hint(id, each.GetString("txt").value_or(""),
-                               static_cast<HintType>(each.GetByte("type").value_or(static_cast<std::uint8_t>(HintType::Normal))));
+        if (!each.GetByte("id") || *each.GetByte("id") >= state.hints.size()) continue;
+        const Hint hint = MatchResponses::HintOf(each);
+        state.hints[hint.id] = hint;
     }
 }
 
@@ -63,6 +62,11 @@ void LudaraSFS::TypingRequest(const std::string& text) {
 int LudaraSFS::SelfTavoId() const {
     const Wire::User* self = sfs ? sfs->MySelf() : nullptr;
     return self != nullptr ? self->vars.GetInt("idTavo").value_or(0) : 0;
+}
+
+void LudaraSFS::OnApplicationQuit() {
+    GameController::SetOnlineGameState(nullptr);
+    TavoSFS::OnApplicationQuit();
 }
 
 void LudaraSFS::OnEventResponse(Net::EventType type, const Wire::Object& data) {

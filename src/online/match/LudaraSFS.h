@@ -36,6 +36,10 @@ public:
     void OnEventResponse(Net::EventType type, const Wire::Object& data) override;
     void OnExtensionResponse(const std::string& cmd, const Wire::Object& obj) override;
 
+protected:
+    // The match's pictures go before the process's graphics do.
+    void OnApplicationQuit() override;
+
 private:
     void SendToRoom(const std::string& cmd, const Wire::Object& obj = {});
     int SelfTavoId() const;

@@ -15,11 +15,6 @@ std::map<int, int> ScoresOf(const std::vector<Wire::Object>& entries) {
     return scores;
 }
 
-Hint HintOf(const Wire::Object& obj) {
-    return Hint(obj.GetByte("id").value_or(0), obj.GetString("txt").value_or(""),
-                static_cast<HintType>(obj.GetByte("type").value_or(static_cast<std::uint8_t>(HintType::Normal))));
-}
-
 void OnGuess(GameController& controller, const Wire::Object& obj) {
     const std::string guess = obj.GetString("g").value_or("");
     if (obj.GetBool("c").value_or(false)) {
@@ -65,6 +60,11 @@ Table Build() {
 }
 
 } // namespace
+
+Hint HintOf(const Wire::Object& obj) {
+    return Hint(obj.GetByte("id").value_or(0), obj.GetString("txt").value_or(""),
+                static_cast<HintType>(obj.GetByte("type").value_or(static_cast<std::uint8_t>(HintType::Normal))));
+}
 
 const Handler* Find(std::string_view cmd) {
     static const Table table = Build();

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "match/records/Hint.h"
 #include "net/wire/Object.h"
 
 namespace Tavo::Ludara {
@@ -21,6 +22,8 @@ using Table = std::map<std::string, Handler, std::less<>>;
 
 // The row of that command, or null when it is not one of these.
 const Handler* Find(std::string_view cmd);
+// A hint object ("id", "txt", "type"), as "h" and "selfReconnect" carry it.
+Hint HintOf(const Wire::Object& obj);
 // Adds the card and special-hint rows (CardResponses.cpp).
 void AddCardResponses(Table& table);
 

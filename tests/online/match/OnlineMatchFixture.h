@@ -68,6 +68,8 @@ public:
     void BeginMatch() {
         ServerSaysAll({{"gameStart", Object{{"maxpts", 3}, {"po", Array{kBeto, kAna}}}},
                        {"nr", Object{{"np", kBeto}, {"categ", 3}, {"isvip", false}, {"cards", Array{0, 0}}, {"powerupsids", Array{}}}}});
+        // No frame runs meanwhile, so both arrive in one: the round comes before the scene.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
         ASSERT_TRUE(FramesUntil([this] { return Current() != kNone; }));
         Wait(6);
     }
