@@ -25,7 +25,6 @@ public:
     std::string Text() const;
     // Characters (code points) of Text().
     std::size_t Size() const { return size_; }
-    std::size_t LineCount() const { return lines_.size(); }
 
 private:
     void DropFirstLine();

@@ -54,7 +54,6 @@ public:
     static constexpr float kJitterMax = 8;
     static float TargetAngle(PowerUpType prize, float jitter, bool slotPast);
     void SpinRoulette();
-    void OnClickSpin() { SpinRoulette(); }
     void Hide();
     void Lose();
     void EndRoulette();

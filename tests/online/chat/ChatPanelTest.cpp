@@ -38,6 +38,7 @@ TEST_F(ChatPanelTest, OpensAndClosesBySlidingItsWidthAndIgnoresTapsWhileSliding)
     const float parked = PanelX();
     const float width = chat->chatPanel->RectSize().x;
     EXPECT_FALSE(chat->backdrop->activeSelf());
+    Tavo::Ludara::AnalyticsManager::Instance().abriuChat = false;  // a fresh run of the application
     const long opened = Events("ClickAbrirChat");
     Tap(*chat->view().Find("OnClickOpenPanel"));
     EXPECT_TRUE(chat->isChatOpen);
@@ -48,7 +49,7 @@ TEST_F(ChatPanelTest, OpensAndClosesBySlidingItsWidthAndIgnoresTapsWhileSliding)
     Wait(0.3);
     EXPECT_NEAR(PanelX(), parked - width, 0.5);
     EXPECT_TRUE(chat->inputField->isFocused());
-    EXPECT_LE(Events("ClickAbrirChat") - opened, 1) << "sent once per run of the application";
+    EXPECT_EQ(Events("ClickAbrirChat"), opened + 1);
 
     Tap(*chat->backdrop.Get());
     EXPECT_FALSE(chat->isChatOpen);
@@ -59,6 +60,8 @@ TEST_F(ChatPanelTest, OpensAndClosesBySlidingItsWidthAndIgnoresTapsWhileSliding)
     Wait(0.3);
     EXPECT_NEAR(PanelX(), parked, 0.5);
     EXPECT_FALSE(chat->backdrop->activeSelf());
+    chat->OnClickOpenPanel();
+    EXPECT_EQ(Events("ClickAbrirChat"), opened + 1) << "sent once per run of the application";
 }
 
 TEST_F(ChatPanelTest, TheTabsSwapTheRollsAndTheirColours) {
@@ -134,14 +137,26 @@ TEST_F(ChatPanelTest, TheUnreadBadgeShowsOnlyForMessagesWhileClosed) {
     EXPECT_EQ(Badge(chat->isYourTurnAlertPanel), 0);
 }
 
-TEST_F(ChatPanelTest, AnEmptyInputSendsNothingByButtonOrKey) {
+TEST_F(ChatPanelTest, EnterSendsTheTypedLineAndAnEmptyInputSendsNothing) {
     const long sent = Events("SendChatMessage");
     chat->OnClickOpenPanel();
     Wait(0.5);
     PressKey(Engine::Key::Enter);
     Frame();
     Tap(*chat->view().FindDescendant("OnClickSend"));
-    EXPECT_EQ(Events("SendChatMessage"), sent);
+    EXPECT_EQ(Events("SendChatMessage"), sent) << "nothing typed, nothing sent";
+
+    chat->OnClickBtLog();
+    Tap(chat->inputField->view());
+    Type("bom jogo");
+    Frame();
+    ASSERT_EQ(chat->inputField->text(), "bom jogo");
+    PressKey(Engine::Key::Enter);
+    Frame();
+    EXPECT_EQ(Events("SendChatMessage"), sent + 1);
+    EXPECT_TRUE(chat->inputField->text().empty());
+    EXPECT_TRUE(chat->isChatActive) << "sending shows the chat tab";
+    EXPECT_EQ(chat->chatText->Text(), "") << "the own line waits for the server's echo";
 }
 
 } // namespace
