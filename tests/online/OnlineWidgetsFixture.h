@@ -89,7 +89,7 @@ public:
     }
     std::vector<std::string> Requests() { return std::exchange(controller->requests, {}); }
 
-    // How many design events of that name and value are queued for the analytics service.
+    // How many events of that name and value are queued for the analytics service.
     static long Events(const std::string& name, double value = 1) {
         const auto events = Tavo::Ludara::AnalyticsManager::Instance().queue().Front(100000);
         return std::count_if(events.begin(), events.end(),
