@@ -31,6 +31,8 @@
 #include "ui/Label.h"
 #include "ui/Palette.h"
 #include "ui/Rounded.h"
+#include "widgets/Tooltip.h"
+#include "widgets/TooltipTemplate.h"
 
 namespace Tavo::Ludara::GameScene {
 namespace {
@@ -104,6 +106,7 @@ void Register(Engine::Runtime& runtime) {
     SpecialHintTemplates::Register(templates);
     RouletteTemplate::Register(templates);
     ChatPanelTemplate::Register(templates);
+    TooltipTemplate::Register(runtime);
     runtime.scenes().Register(GameController::kSceneName, Build);
 }
 
@@ -123,6 +126,8 @@ void Build(Engine::View& sceneRoot) {
         canvasEndGame->SetActive(false);
         controller.canvasEndGame = canvasEndGame;
     }
+    // Over everything: the card tray's help shows its tooltips here.
+    Engine::Stretch(sceneRoot.CreateChild(Tooltip::kRootName));
 }
 
 } // namespace Tavo::Ludara::GameScene

@@ -9,6 +9,7 @@
 #include "online/chat/ChatPanel.h"
 #include "online/roulette/RouletteController.h"
 #include "online/specialhints/PopUpDicaEspecial.h"
+#include "widgets/Tooltip.h"
 #include "tests/online/match/OnlineMatchFixture.h"
 
 namespace {
@@ -53,6 +54,12 @@ TEST_F(CardWidgetsInMatch, AStealOnTheLocalPlayerShowsTheLossAndTheTrayFollows) 
 TEST_F(CardWidgetsInMatch, ACardUseIsAnnouncedAndARefusalShowsTheTraysError) {
     StartMatch();
     GiveCancelQuestion();
+    Tray().OnClickPowerUpNull();
+    Tray().OnClickNoPowerUp();
+    Tray().OnClickToolTip();
+    const auto* tip = runtime.FindObjectOfType<Tavo::Ludara::Tooltip>();
+    ASSERT_NE(tip, nullptr) << "the scene holds the tooltips' root";
+    EXPECT_EQ(tip->tooltipText->text, PowerUpPanel::HelpOf(PowerUpType::CancelQuestion));
     ASSERT_TRUE(SayAndWait("poweruperror", Object{}, [this] { return Shown(Tray().popupError); }));
     ASSERT_TRUE(SayAndWait("cq", Object{{"p", kAna}}, [this] { return Controller()->scriptPopupPowerUp->view().activeSelf(); }));
     const Tavo::Ludara::PopupPowerUp& notice = *Controller()->scriptPopupPowerUp.Get();
