@@ -196,10 +196,7 @@ TEST_F(GuessAnytimeTest, TheGuesserTypesLiveAndSendsWithEnter) {
     EXPECT_FALSE(popup->respostaPassiva->view().activeSelf());
     EXPECT_FALSE(popup->textAguarde->activeSelf());
 
-    PressKey(Engine::Key::Enter);
-    Frame();
-    EXPECT_TRUE(Requests().empty()) << "Enter on an empty field does nothing";
-    Tap(popup->inputField->view());
+    EXPECT_TRUE(popup->inputField->isFocused()) << "the guesser types at once";
     Type("RECIFE");
     Frame();
     EXPECT_EQ(Requests(), std::vector<std::string>{"typing RECIFE"});
@@ -208,9 +205,12 @@ TEST_F(GuessAnytimeTest, TheGuesserTypesLiveAndSendsWithEnter) {
     EXPECT_EQ(Requests(), std::vector<std::string>{"guess RECIFE"});
 }
 
-TEST_F(GuessAnytimeTest, TheButtonSendsEvenAnEmptyGuess) {
+TEST_F(GuessAnytimeTest, EnterOnAnEmptyFieldDoesNothingButTheButtonSendsEvenAnEmptyGuess) {
     Build();
     Show(10);
+    PressKey(Engine::Key::Enter);
+    Frame();
+    EXPECT_TRUE(Requests().empty());
     Tap(popup->buttonConfirm->view());
     EXPECT_EQ(Requests(), std::vector<std::string>{"guess "});
 }
