@@ -1,6 +1,4 @@
-// The rows of the match responses about power-up cards and special hints. "sht" (the opener's
-// target selection) and "poweruperror" only move the special-hint popup and the power-up panel,
-// so they join this table with those widgets.
+// The rows of the match responses about power-up cards and special hints.
 
 #include "online/match/GameController.h"
 #include "online/match/MatchResponses.h"
@@ -16,6 +14,8 @@ PowerUpType PowerUpOf(const Wire::Object& obj, const char* key) {
 
 void AddCardResponses(Table& table) {
     table.emplace("rc", [](GameController& c, const Wire::Object& obj) { c.RoulletteClickResponse(PowerUpOf(obj, "pu")); });
+    table.emplace("sht", [](GameController& c, const Wire::Object& obj) { c.SpecialHintTargetResponse(obj.GetInt("p").value_or(-1)); });
+    table.emplace("poweruperror", [](GameController& c, const Wire::Object&) { c.PowerUpErrorResponse(); });
     table.emplace("shc", [](GameController& c, const Wire::Object& obj) {
         c.SpecialHintConfirmResponse(obj.GetInt("p").value_or(-1), PowerUpOf(obj, "put"));
     });

@@ -16,7 +16,10 @@
 #include "match/players/PlayerStrip.h"
 #include "match/records/RatingModel.h"
 #include "net/webapi/ServerManager.h"
+#include "online/cards/PopupGuessAnytime.h"
+#include "online/chat/ChatPanel.h"
 #include "online/match/LudaraSFS.h"
+#include "online/specialhints/PopUpDicaEspecial.h"
 #include "platform/core/Log.h"
 
 namespace Tavo::Ludara {
@@ -24,8 +27,6 @@ namespace {
 
 using Status = HintsPanel::ClueStatus;
 using Input = InputFieldPanel::InputStatusType;
-
-constexpr const char* kLogTag = "GameController";
 
 LudaraSFS* Zone() { return LudaraSFS::Current(); }
 
@@ -121,6 +122,7 @@ void GameController::CountdownUpdateResponse(int cd) {
     if (cd <= 0) {
         hasCountdownStarted = false;
         if (blocker != nullptr) blocker->SetActive(true);
+        if (scriptPopupDicaEspecial) scriptPopupDicaEspecial->HideButtons();
         if (timerText) timerText->text = ClockText(0);
         return;
     }
@@ -133,7 +135,7 @@ void GameController::CountdownUpdateResponse(int cd) {
     if (timerText) timerText->text = ClockText(cd);
 }
 
-void GameController::HintResponse(const Hint& hint, PowerUpType powerupType, int /*specialHintTargetId*/) {
+void GameController::HintResponse(const Hint& hint, PowerUpType powerupType, int specialHintTargetId) {
     GameState* state = State();
     if (state == nullptr || hint.id >= state->hints.size()) return;
     state->hints[hint.id] = hint;
@@ -143,13 +145,14 @@ void GameController::HintResponse(const Hint& hint, PowerUpType powerupType, int
     hintsPanel->UpdateClue(hint.id, Status::EnabledSeen);
     if (hintViewerPanel) hintViewerPanel->HideCluePanel();
     hintsPanel->SelectHint(hint);
-    if (hint.type != HintType::Normal) OnSpecialHint(hint, powerupType);
+    if (hint.type != HintType::Normal) OnSpecialHint(hint, powerupType, specialHintTargetId);
 }
 
 void GameController::CorrectGuessResponse(const std::string& guess, std::uint8_t points) {
     GameState* state = State();
     if (state == nullptr) return;
     if (inputFieldPanel) inputFieldPanel->HideMiniLoading();
+    HideGuessAnytime();
     const auto opened = std::count_if(state->hints.begin(), state->hints.end(), [](const auto& slot) { return slot.has_value(); });
     LudaraAnalyticsManager::DicasAbertas(static_cast<int>(opened));
     const std::shared_ptr<Player> guesser = state->AddGuess(guess);
@@ -166,6 +169,7 @@ void GameController::WrongGuessResponse(const std::string& guess) {
     GameState* state = State();
     if (state == nullptr) return;
     if (inputFieldPanel) inputFieldPanel->HideMiniLoading();
+    HideGuessAnytime();
     const std::shared_ptr<Player> guesser = state->AddGuess(guess);
     if (!guesser) return;
     const bool timedOut = guess == GameState::kTimeoutGuess;
@@ -189,11 +193,13 @@ void GameController::NewTurnResponse(int nextPlayerId) {
     state->NextTurn(nextPlayerId);
     LudaraAnalyticsManager::abriuDica = false;
     HideAnswerPopups();
+    HideSpecialHint();
     if (playerStrip) playerStrip->StripAnim(nextPlayerId);
     CloseViewerAndSelection();
     RefreshCardDisplays();
     SetInputsForTurn();
     BlockScreen(false);
+    if (chatPanel) chatPanel->UpdateIsYourTurnAlert(IsMyTurn());
 }
 
 void GameController::CloseViewerAndSelection() {
@@ -217,20 +223,27 @@ void GameController::SetInputsForTurn() {
     if (hintsPanel) hintsPanel->UpdateNullHints(Status::Requestable);
 }
 
-// The roulette between rounds joins the scene with its own widget; until then a round starts at
-// once where it would open.
-void GameController::NewRoundResponse(int nextPlayerId, CategoryType category, bool isVip, const std::vector<int>& /*powerUps*/) {
+// The round starts when the roulette ends, or at once after the match start or a cancelled
+// question.
+void GameController::NewRoundResponse(int nextPlayerId, CategoryType category, bool isVip, const std::vector<int>& powerUps) {
     GameState* state = State();
     if (state == nullptr) return;
     if (hintsPanel && hintsPanel->blockClick) hintsPanel->blockClick->SetActive(false);
+    const auto seat = std::find(state->players.begin(), state->players.end(), state->thisPlayer);
+    const auto index = static_cast<std::size_t>(seat - state->players.begin());
+    const auto prize = static_cast<PowerUpType>(index < powerUps.size() ? powerUps[index] : 0);
+    auto roundStart = [watch = Watch(), this, nextPlayerId, category, isVip] {
+        if (watch.Alive()) RoundStart(nextPlayerId, category, isVip);
+    };
     if (state->isFirstTurn || state->cancelQuestionUsed) {
         state->isFirstTurn = false;
         state->cancelQuestionUsed = false;
-    } else {
-        if (subheader) subheader->CleanSubHeaderCategoryChoose();
-        HideGame();
+        roundStart();
+        return;
     }
-    RoundStart(nextPlayerId, category, isVip);
+    if (subheader) subheader->CleanSubHeaderCategoryChoose();
+    HideGame();
+    StartRoulette(prize, roundStart);
 }
 
 void GameController::RoundStart(int nextPlayerId, CategoryType category, bool isVip) {
@@ -242,9 +255,11 @@ void GameController::RoundStart(int nextPlayerId, CategoryType category, bool is
     NewTurnResponse(nextPlayerId);
 }
 
-void GameController::TypingResponse(const std::string& /*text*/) {
-    // An out-of-turn guess shows its typing on its own popup, which comes with the cards.
-    if (State() != nullptr && State()->anytimeGuessPlayer) return;
+void GameController::TypingResponse(const std::string& text) {
+    if (State() != nullptr && State()->anytimeGuessPlayer) {
+        if (scriptPopupGuessAnytime) scriptPopupGuessAnytime->UpdateResposta(text);
+        return;
+    }
     if (playerStrip) playerStrip->UpdateSnippetStatus();
 }
 
@@ -256,6 +271,7 @@ void GameController::GameOverResponse(const std::map<int, int>* scores) {
     if (scores != nullptr) state->EndGame(*scores);
     HideGame();
     StartRoutine(EndOfMatch());
+    if (chatPanel) chatPanel->UpdateIsYourTurnAlert(false);
 }
 
 Engine::Routine GameController::EndOfMatch() {
@@ -277,6 +293,7 @@ void GameController::PlayerDisconnectedResponse(int disconnectedPlayerId) {
     if (!player) return;
     if (playerStrip) playerStrip->UpdateDisconnectedPlayer(disconnectedPlayerId);
     LogLine(*player, "desconectou");
+    ChatNotice(*player, " desconectou");
 }
 
 void GameController::OtherReconnectResponse(int reconnectedPlayerId) {
@@ -286,6 +303,7 @@ void GameController::OtherReconnectResponse(int reconnectedPlayerId) {
     player->isDisconnected = false;
     if (playerStrip) playerStrip->UpdateDisconnectedPlayer(reconnectedPlayerId);
     LogLine(*player, "reconectou");
+    ChatNotice(*player, " reconectou");
 }
 
 void GameController::SelfReconnectResponse(bool isHardReconnect, CategoryType category, bool isVip) {
@@ -346,11 +364,6 @@ void GameController::BlockScreen(bool block) {
 void GameController::AddPoints(Player& p, std::uint8_t points) {
     p.points = points;
     playerIdBlinkPoint = p.idTavo;
-}
-
-void GameController::LogLine(const Player& player, const std::string& text) const {
-    // The match chat shows these lines too once it is in the scene.
-    Platform::Log::Tagged(kLogTag, player.name + " " + text);
 }
 
 // The scoreboard's way to the servers.

@@ -6,6 +6,7 @@
 // the scoreboard at the end, for which it is also the scoreboard's way to the servers.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,17 +22,23 @@
 #include "match/records/CategoryType.h"
 #include "match/records/Hint.h"
 #include "match/records/PowerUpType.h"
+#include "online/cards/OnlineRequests.h"
 #include "online/match/GameState.h"
 
 namespace Tavo::Ludara {
 
+class ChatPanel;
 class InputFieldPanel;
 class PlayerStrip;
+class PopUpDicaEspecial;
+class PopupGuessAnytime;
+class PopupPowerUp;
+class PowerUpPanel;
 class PopupRightAnswer;
 class PopupWrongAnswer;
 class Subheader;
 
-class GameController : public BaseGameController, public EndGameOnline {
+class GameController : public BaseGameController, public EndGameOnline, public OnlineRequests {
 public:
     static constexpr const char* kSceneName = SceneNames::kGame;
     static constexpr const char* kRouletteTag = "RoletaCanvas";
@@ -55,6 +62,10 @@ public:
     static constexpr float kEndGameDelay = 1.5f;
     static constexpr float kCancelQuestionDelay = 2;
     static constexpr float kReconnectPointsDelay = 1;
+    static constexpr float kPowerUpShownY = -489;
+    static constexpr float kPowerUpHiddenY = -680;
+    static constexpr float kPowerUpShowSeconds = 0.7f;
+    static constexpr float kPopupPowerUpSeconds = 3;
 
     // The controller of the loaded "Game" scene; empty otherwise.
     static inline Engine::Weak<GameController> Instance;
@@ -68,6 +79,11 @@ public:
     Engine::Weak<Subheader> subheader;
     Engine::Weak<PopupRightAnswer> scriptPopupRightAnswer;
     Engine::Weak<PopupWrongAnswer> scriptPopupWrongAnswer;
+    Engine::Weak<PowerUpPanel> powerUpPanel;
+    Engine::Weak<PopupPowerUp> scriptPopupPowerUp;
+    Engine::Weak<PopUpDicaEspecial> scriptPopupDicaEspecial;
+    Engine::Weak<PopupGuessAnytime> scriptPopupGuessAnytime;
+    Engine::Weak<ChatPanel> chatPanel;
     Engine::Weak<Engine::View> bgTimer;
     Engine::Weak<Engine::Text> timerText;
     Engine::Weak<Engine::View> canvasGame;
@@ -87,13 +103,13 @@ public:
     // Requests, each forwarded to the game zone's handler.
     void HintRequest(std::uint8_t id) override;
     void GuessRequest(const std::string& guess) override;
-    void RouletteClickRequest();
-    void SpecialHintTargetRequest(int targetPlayerId);
-    void SpecialHintConfirmRequest(int targetPlayerId);
-    void CancelQuestionRequest();
-    void ChooseCategoryRequest(CategoryType categoryType);
-    void AnytimeGuessRequest();
-    void TypingRequest(const std::string& text = "");
+    void RouletteClickRequest() override;
+    void SpecialHintTargetRequest(int targetPlayerId) override;
+    void SpecialHintConfirmRequest(int targetPlayerId) override;
+    void CancelQuestionRequest() override;
+    void ChooseCategoryRequest(CategoryType categoryType) override;
+    void AnytimeGuessRequest() override;
+    void TypingRequest(const std::string& text = "") override;
 
     // Responses of the turn and round flow.
     void CountdownUpdateResponse(int cd);
@@ -111,10 +127,14 @@ public:
 
     // Responses about power-up cards (GameControllerCards.cpp).
     void RoulletteClickResponse(PowerUpType powerUpType);
+    void SpecialHintTargetResponse(int targetPlayerId);
     void SpecialHintConfirmResponse(int targetPlayerId, PowerUpType powerUpType);
     void CancelQuestionResponse(int playerId);
     void ChooseCategoryResponse(CategoryType categoryType, int playerId);
     void AnytimeGuessResponse(int playerId);
+    void PowerUpErrorResponse();
+    // Announces a card use; the screen stays blocked until the next turn.
+    void ShowPopupPowerUp(const Player& player, const std::string& powerUpName, PowerUpType powerUp);
 
     // Staging.
     void ShowPopupCorrectAnswer(const std::string& answer, const std::shared_ptr<Player>& player);
@@ -147,8 +167,15 @@ private:
     void SetInputsForTurn();
     // The power-up panel's counts of the local player's cards.
     void RefreshCardDisplays();
-    // The opener's own card change; the special-hint popup takes it on from here.
-    void OnSpecialHint(const Hint& hint, PowerUpType powerupType);
+    // The opener's own card change, then the special-hint popup for everyone.
+    void OnSpecialHint(const Hint& hint, PowerUpType powerupType, int specialHintTargetId);
+    // The roulette between two rounds, which starts the round when it ends.
+    void StartRoulette(PowerUpType prize, std::function<void()> roundStart);
+    void HideSpecialHint();
+    void HideGuessAnytime();
+    // A chat line without a sender about a player ("ANA desconectou").
+    void ChatNotice(const Player& player, const std::string& text) const;
+    Engine::Routine HidePopupPowerUpAfter(float seconds);
     // A match event of a player, for the log of the match.
     void LogLine(const Player& player, const std::string& text) const;
     void BindGuessPanel();

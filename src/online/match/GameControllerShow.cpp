@@ -7,6 +7,7 @@
 #include "match/hints/HintsPanel.h"
 #include "match/players/PlayerStrip.h"
 #include "match/scene/MatchSceneParts.h"
+#include "online/cards/PowerUpPanel.h"
 #include "online/match/GameController.h"
 
 namespace Tavo::Ludara {
@@ -41,11 +42,16 @@ void GameController::ShowGame(bool forced) {
         Tweens::FadeGroup(*viewer, 1, kViewerFadeInSeconds).SetDelay(kPanelsShowDelay);
     }
     if (bgTimer) Tweens::LocalMoveY(*bgTimer.Get(), kTimerShownY, kTimerShowSeconds).SetDelay(kPanelsShowDelay).SetEase(Ease::InOutQuad);
+    if (Engine::View* cards = ViewOf(powerUpPanel)) {
+        Tweens::LocalMoveY(*cards, kPowerUpShownY, kPowerUpShowSeconds).SetDelay(kPanelsShowDelay).SetEase(Ease::InOutQuad);
+    }
     if (forced) Tweens::CompleteAll();
 }
 
 void GameController::HideGame() {
     HideAnswerPopups();
+    HideSpecialHint();
+    if (Engine::View* cards = ViewOf(powerUpPanel)) Tweens::LocalMoveY(*cards, kPowerUpHiddenY, MatchSceneParts::kHideSeconds).SetEase(Ease::InOutQuad);
     MatchSceneParts::HidePanels({playerStrip, hintsPanel, subheader, inputFieldPanel, hintViewerPanel}, kGuessHiddenY);
     if (bgTimer) Tweens::LocalMoveY(*bgTimer.Get(), kTimerHiddenY, kTimerHideSeconds).SetEase(Ease::InOutQuad);
 }

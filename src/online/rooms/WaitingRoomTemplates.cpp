@@ -5,6 +5,8 @@
 #include "engine/ui/Placement.h"
 #include "engine/widgets/Button.h"
 #include "match/players/MatchIcons.h"
+#include "online/chat/ChatPanel.h"
+#include "online/chat/ChatPanelTemplate.h"
 #include "online/rooms/ScreenRoom.h"
 #include "online/rooms/ScreenRoomFriends.h"
 #include "ui/Buttons.h"
@@ -71,6 +73,9 @@ PlayerSlotRoom& Seat(Engine::View& parent, float x, bool friends) {
     return slot;
 }
 
+// Made last, so that the chat's backdrop and panel cover the whole room when it slides in.
+void AddChat(Engine::View& root) { ChatPanelTemplate::Build(root.CreateChild(ChatPanel::kTemplateName)); }
+
 Engine::Button* ButtonOf(Engine::View& view) { return view.GetComponent<Engine::Button>(); }
 
 // The parts both rooms share; the room's component is made first so the seats and buttons can
@@ -95,7 +100,10 @@ void WaitingRoomTemplates::Register(Engine::TemplateRegistry& registry) {
     registry.Register(ScreenRoomFriends::kName, BuildFriends);
 }
 
-void WaitingRoomTemplates::BuildRanked(Engine::View& root) { Common<ScreenRoom>(root, false); }
+void WaitingRoomTemplates::BuildRanked(Engine::View& root) {
+    Common<ScreenRoom>(root, false);
+    AddChat(root);
+}
 
 void WaitingRoomTemplates::BuildFriends(Engine::View& root) {
     ScreenRoomFriends& room = Common<ScreenRoomFriends>(root, true);
@@ -103,6 +111,7 @@ void WaitingRoomTemplates::BuildFriends(Engine::View& root) {
     ButtonOf(start)->onClick.Subscribe(room.Watch(), [&room] { room.OnClickStartGame(); });
     room.buttonStartGame = ButtonOf(start);
     room.buttonStartGame->interactable = false;
+    AddChat(root);
 }
 
 } // namespace Tavo::Ludara

@@ -13,6 +13,7 @@
 #include "match/header/Subheader.h"
 #include "match/players/PlayerStrip.h"
 #include "online/match/LudaraSFS.h"
+#include "online/roulette/RouletteController.h"
 #include "tests/net/webapi/CannedWebApi.h"
 #include "tests/online/match/OnlineMatchFixture.h"
 
@@ -131,7 +132,12 @@ TEST_F(OnlineMatchTest, AnotherPlayersWrongGuessShowsThePopupAndARightOneScoresA
     EXPECT_EQ(Controller()->playerIdBlinkPoint, kBeto);
 
     ServerSays("nr", Object{{"np", kAna}, {"categ", 1}, {"isvip", true}, {"cards", Array{0, 2}}});
+    ASSERT_TRUE(FramesUntil([this] { return runtime.FindWithTag(GameController::kRouletteTag) != nullptr; }))
+        << "the roulette comes between two rounds";
+    EXPECT_NE(Current(), kAna) << "the round starts when the roulette ends";
+    Wait(Tavo::Ludara::RouletteController::kLifeSeconds);
     ASSERT_TRUE(FramesUntil([] { return Current() == kAna; }));
+    EXPECT_EQ(runtime.FindWithTag(GameController::kRouletteTag), nullptr);
     EXPECT_EQ(Controller()->playerIdBlinkPoint, kBeto) << "the point waits for the strip";
     Wait(GameController::kStripShowDelay + GameController::kStripSeconds + 0.1);
     EXPECT_EQ(Controller()->playerIdBlinkPoint, -1);
