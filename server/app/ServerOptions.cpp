@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 
 namespace Tavo::Ludara::Server {
@@ -157,6 +158,13 @@ std::string ApplyRoundStartMs(ServerOptions& options, std::string_view value) {
     return {};
 }
 
+std::string ApplyMatchSeed(ServerOptions& options, std::string_view value) {
+    const std::optional<unsigned> seed = ParseCount(value, 0, UINT32_MAX);
+    if (!seed) return "--match-seed takes a whole number from 0 to 4294967295";
+    options.matchSeed = static_cast<std::uint32_t>(*seed);
+    return {};
+}
+
 constexpr OptionRow kOptions[] = {
     {"--http", "HOST:PORT",
      "where the deck host listens (default 127.0.0.1:8080; port 0 picks a free port)", ApplyHttp},
@@ -187,6 +195,8 @@ constexpr OptionRow kOptions[] = {
     {"--reconnect-seconds", "N", "how long a dropped player's seat is kept (default 60)", ApplyReconnectSeconds},
     {"--round-start-ms", "N", "how long a round's first turn waits for the round-start animations (default 5000)",
      ApplyRoundStartMs},
+    {"--match-seed", "N", "draw every match from this seed, as logged at its start (default: a fresh one each)",
+     ApplyMatchSeed},
     {"--bot-wait", "SECONDS", "seat bots in a ranked room that has waited this long (default 20; 0: never)",
      ApplyBotWait},
     {"--help", "", "print this help and exit", ApplyHelp},

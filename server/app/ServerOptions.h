@@ -61,6 +61,9 @@ struct ServerOptions {
     AccountOptions accounts;
     // --max-points, --turn-seconds, --reconnect-seconds, --round-start-ms: the numbers of a match.
     RefereeOptions referee;
+    // --match-seed N: every match draws from this seed (to replay a logged match, or in tests);
+    // none: a fresh seed per match.
+    std::optional<std::uint32_t> matchSeed;
 };
 
 struct ServerUsageError {

@@ -126,6 +126,7 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
     lobbyMatches.latency = &matchLatency;
     lobbyMatches.bots = Bot::Factory(BotPace{});
     lobbyMatches.recorder = &accounts->Recorder();
+    lobbyMatches.seed = options.matchSeed;
     Lobby lobby(LobbyOptions{}, wallet, lobbyTimer, std::move(lobbyMatches));
     BotSeating botSeating(std::chrono::seconds(options.botWaitSeconds), accounts->Bots(), lobbyTimer);
     lobby.SeatBotsWith(botSeating);

@@ -348,7 +348,7 @@ void Lobby::OpenMatch(Zone& zone, int roomId, const std::vector<Wire::User>& pla
     setup.roomName = rooms_.at(roomId).name;
     for (const Wire::User& user : players) setup.seats.push_back(SeatedUser{SeatOf(user), user.id});
     setup.cards = matches_.cards();
-    setup.seed = std::random_device{}();
+    setup.seed = matches_.seed.value_or(std::random_device{}());
     setup.bots = matches_.bots;
     setup.latency = matches_.latency;
     setup.onOver = [this, &zone, roomId](const MatchResult& result) { MatchOver(zone, roomId, result); };

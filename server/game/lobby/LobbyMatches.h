@@ -4,8 +4,10 @@
 // cards the lobby seats players and starts rooms but runs no match in them.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "server/game/match/MatchLatency.h"
 #include "server/game/referee/MatchServices.h"
@@ -21,6 +23,8 @@ struct LobbyMatches {
     MatchRecorder* recorder = nullptr;
     SeatAgentFactory bots;
     MatchLatency* latency = nullptr;
+    // Every match's seed, to replay one; none: a fresh seed per match.
+    std::optional<std::uint32_t> seed;
     // A finished match's room closes when its last person leaves, or this long after the end.
     std::chrono::milliseconds closeAfterOver{std::chrono::minutes(5)};
 };

@@ -86,9 +86,12 @@ TEST(ServerOptionsTest, TheMatchsNumbersDefaultToTheProductionValuesAndTakeTheir
     EXPECT_EQ(defaults.reconnectWindow, std::chrono::seconds(60));
     EXPECT_EQ(defaults.roundStartDelay, std::chrono::milliseconds(5000));
 
-    const ParsedServerOptions parsed =
-        Parse({"--max-points", "1", "--turn-seconds=2", "--reconnect-seconds", "3", "--round-start-ms", "0"});
+    EXPECT_FALSE(ServerOptions{}.matchSeed) << "a fresh seed per match";
+
+    const ParsedServerOptions parsed = Parse({"--max-points", "1", "--turn-seconds=2", "--reconnect-seconds", "3",
+                                              "--round-start-ms", "0", "--match-seed", "4294967295"});
     ASSERT_TRUE(std::holds_alternative<ServerOptions>(parsed)) << std::get<ServerUsageError>(parsed).message;
+    EXPECT_EQ(std::get<ServerOptions>(parsed).matchSeed, 4294967295u);
     const RefereeOptions& referee = std::get<ServerOptions>(parsed).referee;
     EXPECT_EQ(referee.maxPoints, 1);
     EXPECT_EQ(referee.turnSeconds, 2);
@@ -131,6 +134,8 @@ TEST(ServerOptionsTest, MistakesAreUsageErrorsThatSayWhatIsWrong) {
         {{"--reconnect-seconds", "0"}, "--reconnect-seconds"},
         {{"--round-start-ms", "-5"}, "--round-start-ms"},
         {{"--round-start-ms", "60001"}, "--round-start-ms"},
+        {{"--match-seed", "4294967296"}, "--match-seed"},
+        {{"--match-seed", "x"}, "--match-seed"},
         {{"--bot-wait", "-5"}, "--bot-wait"},
         {{"--bot-wait", "3601"}, "--bot-wait"},
     };
