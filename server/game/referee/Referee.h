@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "server/game/referee/MatchLog.h"
 #include "server/game/referee/MatchServices.h"
 #include "server/game/referee/MatchTypes.h"
 #include "server/game/referee/RefereeOptions.h"
@@ -47,6 +48,8 @@ public:
     bool Over() const;
     // Meaningful once Over.
     const MatchResult& Result() const;
+    // Every event so far, for a replay.
+    const MatchLog& Log() const;
 
 private:
     struct State;

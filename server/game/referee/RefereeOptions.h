@@ -12,6 +12,11 @@ struct RefereeOptions {
     int turnSeconds = 30;
     // A round's first turn waits this long for the clients' round-start animations.
     MatchTime roundStartDelay{5000};
+    // After a wrong guess, a pass or a time-out, the next turn waits this long: the others read
+    // the wrong-answer popup, which the next turn takes down.
+    MatchTime turnPause{2000};
+    // After a right answer, the next round (or the end) waits this long for the right-answer popup.
+    MatchTime rightAnswerPause{3000};
     // How long a dropped player's seat is kept.
     MatchTime reconnectWindow{60000};
 };

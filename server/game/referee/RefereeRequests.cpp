@@ -1,0 +1,60 @@
+// The players' requests during a turn: open a hint, guess or pass, type.
+
+#include "server/game/referee/RefereeState.h"
+
+#include "match/rules/GuessJudge.h"
+
+namespace Tavo::Ludara::Server {
+
+void Referee::State::Dispatch(const PlayerRequest& request, MatchTime now) {
+    const Seat* seat = seats.Find(request.tavoId);
+    if (seat == nullptr || seat->status != SeatStatus::Connected) {
+        Ignore("\"" + request.cmd + "\" from a seat not connected to the match", request.tavoId);
+    } else if (phase != RefereePhase::Turn || request.tavoId != current) {
+        Ignore("\"" + request.cmd + "\" out of turn", request.tavoId);
+    } else if (request.cmd == "h") {
+        OpenHint(request);
+    } else if (request.cmd == "g") {
+        Guess(request, now);
+    } else if (request.cmd == "ty") {
+        SendToFew(RefereeMessages::Typing(seats.ConnectedExcept(request.tavoId)));
+    } else {
+        Ignore("\"" + request.cmd + "\", not a request of this match", request.tavoId);
+    }
+}
+
+void Referee::State::OpenHint(const PlayerRequest& request) {
+    const std::optional<std::uint8_t> id = request.params.GetByte("h");
+    if (!id) {
+        Ignore("a hint request without its number", request.tavoId);
+    } else if (hintOpenedThisTurn) {
+        Ignore("a second hint in one turn", request.tavoId);
+    } else if (!round->CanOpen(*id)) {
+        Ignore("hint " + std::to_string(*id) + ", out of range or already open", request.tavoId);
+    } else {
+        hintOpenedThisTurn = true;
+        Send(RefereeMessages::HintOpened(round->Open(*id), 0));
+    }
+}
+
+void Referee::State::Guess(const PlayerRequest& request, MatchTime now) {
+    const std::optional<std::string> guess = request.params.GetString("g");
+    if (!guess) {
+        Ignore("a guess without its text", request.tavoId);
+    } else if (!hintOpenedThisTurn && !round->AllOpen()) {
+        Ignore("a guess before opening a hint", request.tavoId);
+    } else if (guess->empty()) {
+        Send(RefereeMessages::WrongGuess(""));
+        EndTurn(now, options.turnPause);
+    } else if (GuessJudge::IsRight(*guess, round->Card().answers)) {
+        Seat& guesser = *seats.Find(request.tavoId);
+        ++guesser.points;
+        Send(RefereeMessages::RightGuess(*guess, guesser.points));
+        EndRound(now, options.rightAnswerPause);
+    } else {
+        Send(RefereeMessages::WrongGuess(*guess));
+        EndTurn(now, options.turnPause);
+    }
+}
+
+} // namespace Tavo::Ludara::Server
