@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "server/game/referee/RefereeMessages.h"
+
 namespace Tavo::Ludara::Server::CardMessages {
 
 namespace {
@@ -11,6 +13,14 @@ RefereeMessage ToAll(std::string cmd, Wire::Object params) { return RefereeMessa
 int KindOnWire(PowerUpType kind) { return static_cast<int>(kind); }
 
 } // namespace
+
+RefereeMessage SpecialHintOpened(const RoundHint& hint, PowerUpType card, std::optional<int> preselected) {
+    RefereeMessage message = RefereeMessages::HintOpened(hint, KindOnWire(card));
+    if (preselected) {
+        message.params.Put("sht", *preselected);
+    }
+    return message;
+}
 
 RefereeMessage TargetPointed(int target) { return ToAll("sht", {{"p", target}}); }
 

@@ -3,14 +3,20 @@
 // the clients read (docs/protocol.md). A message built without recipients goes to every
 // connected seat.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "match/records/CategoryType.h"
 #include "match/records/PowerUpType.h"
+#include "server/game/referee/MatchRound.h"
 #include "server/game/referee/MatchTypes.h"
 
 namespace Tavo::Ludara::Server::CardMessages {
+
+// "h" of a special hint: `card` is the card kind it involves (None when not known yet);
+// `preselected`, for the kinds that take a target, the player the server points at first.
+RefereeMessage SpecialHintOpened(const RoundHint& hint, PowerUpType card, std::optional<int> preselected);
 
 // "sht": the opener of a targeted hint points at `target`.
 RefereeMessage TargetPointed(int target);

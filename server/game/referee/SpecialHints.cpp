@@ -14,9 +14,9 @@ PowerUpType AnyKind(MatchRandom& random) { return PowerUpHand::kKinds[random.Bel
 
 } // namespace
 
-std::vector<HintType> SpecialHints::Mark(int hintCount, MatchRandom& random) {
+std::vector<HintType> SpecialHints::Mark(int hintCount, int mostSpecial, MatchRandom& random) {
     std::vector<HintType> types(static_cast<std::size_t>(std::max(hintCount, 0)), HintType::Normal);
-    const int room = std::min(hintCount - kPlainLead, kMostSpecial);
+    const int room = std::min(hintCount - kPlainLead, mostSpecial);
     if (room <= 0) {
         return types;
     }

@@ -16,11 +16,10 @@ class SpecialHints {
 public:
     // The first hints of a card are always plain, so a round never opens on a special one.
     static constexpr int kPlainLead = 3;
-    static constexpr int kMostSpecial = 5;
 
-    // The kind of each of a card's `hintCount` hints: between one and five of them special (as
-    // many as fit after the plain lead), each of a kind drawn among the six.
-    static std::vector<HintType> Mark(int hintCount, MatchRandom& random);
+    // The kind of each of a card's `hintCount` hints: between one and `mostSpecial` of them
+    // special (as many as fit after the plain lead), each of a kind drawn among the six.
+    static std::vector<HintType> Mark(int hintCount, int mostSpecial, MatchRandom& random);
 
     static bool IsSpecial(HintType type) { return type != HintType::Normal; }
     // The kinds whose opener picks another player.

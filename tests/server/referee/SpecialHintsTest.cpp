@@ -28,15 +28,17 @@ int Total(const PowerUpHand& hand) {
 TEST(SpecialHintsMark, BetweenOneAndFiveAfterTheFirstThreeOfEveryKind) {
     struct Case {
         int hints;
-        int most;  // special hints at most; at least one whenever a card has room
+        int allowed;  // the most special hints the match allows
+        int most;     // special hints at most; at least one whenever a card has room
     };
-    for (const Case c : {Case{0, 0}, Case{3, 0}, Case{4, 1}, Case{6, 3}, Case{8, 5}, Case{20, 5}}) {
-        SCOPED_TRACE(c.hints);
+    for (const Case c : {Case{0, 5, 0}, Case{3, 5, 0}, Case{4, 5, 1}, Case{6, 5, 3}, Case{8, 5, 5}, Case{20, 5, 5},
+                         Case{20, 2, 2}, Case{20, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.hints << " hints, " << c.allowed << " allowed");
         std::set<int> counts;
         std::set<HintType> kinds;
         for (std::uint32_t seed = 0; seed < 300; ++seed) {
             MatchRandom random(seed);
-            const std::vector<HintType> types = SpecialHints::Mark(c.hints, random);
+            const std::vector<HintType> types = SpecialHints::Mark(c.hints, c.allowed, random);
             ASSERT_EQ(types.size(), static_cast<std::size_t>(c.hints));
             int special = 0;
             for (int i = 0; i < c.hints; ++i) {
@@ -58,7 +60,7 @@ TEST(SpecialHintsMark, BetweenOneAndFiveAfterTheFirstThreeOfEveryKind) {
 
 TEST(SpecialHintsMark, TheSameSeedMarksTheSameHints) {
     MatchRandom a(42), b(42);
-    EXPECT_EQ(SpecialHints::Mark(20, a), SpecialHints::Mark(20, b));
+    EXPECT_EQ(SpecialHints::Mark(20, 5, a), SpecialHints::Mark(20, 5, b));
 }
 
 TEST(SpecialHints, OnlyTheThreeChoosingKindsTakeATarget) {
