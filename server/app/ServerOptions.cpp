@@ -121,6 +121,42 @@ std::string ApplyHashMemory(ServerOptions& options, std::string_view value) {
     return {};
 }
 
+std::string ApplyBotWait(ServerOptions& options, std::string_view value) {
+    const std::optional<unsigned> seconds = ParseCount(value, 0, 3600);
+    if (!seconds) return "--bot-wait takes seconds from 0 (never) to 3600";
+    options.botWaitSeconds = static_cast<int>(*seconds);
+    return {};
+}
+
+// The match's numbers, each within bounds that keep a typing slip from making matches unplayable.
+std::string ApplyMaxPoints(ServerOptions& options, std::string_view value) {
+    const std::optional<unsigned> points = ParseCount(value, 1, 99);
+    if (!points) return "--max-points takes a number of points from 1 to 99";
+    options.referee.maxPoints = static_cast<int>(*points);
+    return {};
+}
+
+std::string ApplyTurnSeconds(ServerOptions& options, std::string_view value) {
+    const std::optional<unsigned> seconds = ParseCount(value, 1, 600);
+    if (!seconds) return "--turn-seconds takes seconds from 1 to 600";
+    options.referee.turnSeconds = static_cast<int>(*seconds);
+    return {};
+}
+
+std::string ApplyReconnectSeconds(ServerOptions& options, std::string_view value) {
+    const std::optional<unsigned> seconds = ParseCount(value, 1, 3600);
+    if (!seconds) return "--reconnect-seconds takes seconds from 1 to 3600";
+    options.referee.reconnectWindow = std::chrono::seconds(*seconds);
+    return {};
+}
+
+std::string ApplyRoundStartMs(ServerOptions& options, std::string_view value) {
+    const std::optional<unsigned> millis = ParseCount(value, 0, 60000);
+    if (!millis) return "--round-start-ms takes milliseconds from 0 to 60000";
+    options.referee.roundStartDelay = std::chrono::milliseconds(*millis);
+    return {};
+}
+
 constexpr OptionRow kOptions[] = {
     {"--http", "HOST:PORT",
      "where the deck host listens (default 127.0.0.1:8080; port 0 picks a free port)", ApplyHttp},
@@ -146,6 +182,13 @@ constexpr OptionRow kOptions[] = {
      ApplyText<&AccountOptions::supportEmail>},
     {"--session-days", "N", "how long a login token stays valid (default 30)", ApplySessionDays},
     {"--hash-memory", "KIB", "memory cost of new password hashes (default 65536)", ApplyHashMemory},
+    {"--max-points", "N", "points that win a match (default 3)", ApplyMaxPoints},
+    {"--turn-seconds", "N", "seconds on a turn's clock (default 30)", ApplyTurnSeconds},
+    {"--reconnect-seconds", "N", "how long a dropped player's seat is kept (default 60)", ApplyReconnectSeconds},
+    {"--round-start-ms", "N", "how long a round's first turn waits for the round-start animations (default 5000)",
+     ApplyRoundStartMs},
+    {"--bot-wait", "SECONDS", "seat bots in a ranked room that has waited this long (default 20; 0: never)",
+     ApplyBotWait},
     {"--help", "", "print this help and exit", ApplyHelp},
 };
 

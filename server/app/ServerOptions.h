@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "server/game/referee/RefereeOptions.h"
+
 namespace Tavo::Ludara::Server {
 
 struct HttpEndpoint {
@@ -54,7 +56,11 @@ struct ServerOptions {
     std::uintmax_t logMaxBytes = 50 * 1024 * 1024;
     // --public-game HOST:PORT: the game listener's address that the version endpoint hands out.
     std::optional<HttpEndpoint> publicGame;
+    // --bot-wait SECONDS: a ranked room waiting this long with a person in it gets bots; 0: never.
+    int botWaitSeconds = 20;
     AccountOptions accounts;
+    // --max-points, --turn-seconds, --reconnect-seconds, --round-start-ms: the numbers of a match.
+    RefereeOptions referee;
 };
 
 struct ServerUsageError {

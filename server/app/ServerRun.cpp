@@ -16,7 +16,10 @@
 #include "server/decks/ServedFolder.h"
 #include "server/game/GameServer.h"
 #include "server/game/LudaraZones.h"
+#include "server/game/bots/Bot.h"
 #include "server/game/lobby/Lobby.h"
+#include "server/game/match/DeckCards.h"
+#include "server/game/match/MatchLatency.h"
 #include "server/http/HttpService.h"
 #include "server/web/AnalyticsApi.h"
 #include "server/web/PublicAddress.h"
@@ -107,7 +110,16 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
     // Declared before the game server, which must stop before they go.
     AccountWallet wallet(accounts->Accounts());
     SteadyLobbyTimer lobbyTimer;
-    Lobby lobby(LobbyOptions{}, wallet, lobbyTimer);
+    DeckCards cards(decks->Root());
+    cards.Current();  // read now, so that the log tells how many cards the matches deal
+    MatchLatency matchLatency;
+    LobbyMatches matches;
+    matches.referee = options.referee;
+    matches.cards = [&cards] { return cards.Current(); };
+    matches.latency = &matchLatency;
+    matches.bots = Bot::Factory(BotPace{});
+    // Still empty here: matches.recorder (the account database's record of a finished match).
+    Lobby lobby(LobbyOptions{}, wallet, lobbyTimer, std::move(matches));
     GameServer game(
         LudaraZones(SessionTokenLogin(accounts->Accounts()), [&lobby](ZoneConfig& zone) { lobby.Equip(zone); }),
         gameOptions);
@@ -138,6 +150,8 @@ int RunServer(const ServerOptions& options, std::ostream& out, std::ostream& err
     Platform::Log::Info(std::string("stopping on ") + SignalName(signal));
     game.Stop();
     http.Stop();
+    Platform::Log::Info("match requests answered: " + std::to_string(matchLatency.Count()) + ", 99% within " +
+                        std::to_string(matchLatency.Percentile(0.99).count()) + " µs");
     return 0;
 }
 

@@ -45,6 +45,12 @@ void Zone::Login(const std::shared_ptr<GameSession>& session, const LoginFrame& 
     // The account's older session is most likely a half-open one left by a cut: the new one wins.
     if (const auto previous = userByName_.find(accepted.name); previous != userByName_.end()) {
         const int oldId = previous->second;
+        if (!users_.at(oldId).session) {
+            // A bot's account is played by the server alone.
+            Platform::Log::Info("[Zone " + name() + "] login of \"" + accepted.name + "\" refused: a bot plays it");
+            session->Send(MakeFrame(ServerMessages::LoginError(4, "conta de robô")), true);
+            return;
+        }
         users_.at(oldId).session->Close("replaced by a new login of \"" + accepted.name + "\"");
         RemoveUser(oldId);
     }
@@ -106,7 +112,9 @@ void Zone::Drop(GameSession& session) {
 }
 
 void Zone::CloseAll() {
-    for (auto& [id, user] : users_) user.session->Close("");
+    for (auto& [id, user] : users_) {
+        if (user.session) user.session->Close("");
+    }
 }
 
 void Zone::RemoveUser(int userId) {
@@ -159,8 +167,12 @@ bool Zone::LeaveRoom(int userId, int roomId) {
 void Zone::RemoveRoom(int roomId) {
     const auto room = rooms_.find(roomId);
     if (room == rooms_.end()) return;
-    for (const int userId : std::vector<int>(room->second.users)) LeaveRoom(userId, roomId);
+    const std::vector<int> members = room->second.users;
+    for (const int userId : members) LeaveRoom(userId, roomId);
     rooms_.erase(roomId);
+    for (const int userId : members) {
+        if (const auto user = users_.find(userId); user != users_.end() && !user->second.session) RemoveUser(userId);
+    }
 }
 
 void Zone::SetRoomVariables(int roomId, const Wire::Object& changes) {
@@ -175,6 +187,14 @@ void Zone::SetUserVariables(int userId, const Wire::Object& changes) {
     if (user == users_.end()) return;
     const auto changed = Wire::ApplyVariables(user->second.user.vars, changes);
     SendTo(Audience(user->second), ServerMessages::UserVars(userId, changes, changed));
+}
+
+std::optional<int> Zone::AddBotUser(std::string userName, Wire::Object vars) {
+    if (userByName_.contains(userName)) return std::nullopt;
+    const int id = nextUserId_++;
+    users_[id].user = Wire::User{id, userName, std::move(vars)};
+    userByName_[std::move(userName)] = id;
+    return id;
 }
 
 const Wire::User* Zone::FindUser(int userId) const {
@@ -202,7 +222,7 @@ void Zone::SendTo(const std::vector<int>& userIds, const Wire::Object& message) 
     if (userIds.empty()) return;
     const SharedFrame frame = MakeFrame(message);  // encoded once for every receiver
     for (const int id : userIds) {
-        if (const auto user = users_.find(id); user != users_.end()) user->second.session->Send(frame);
+        if (const auto user = users_.find(id); user != users_.end() && user->second.session) user->second.session->Send(frame);
     }
 }
 

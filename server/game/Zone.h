@@ -47,6 +47,9 @@ public:
     void SetRoomVariables(int roomId, const Wire::Object& changes);
     // Any names: the server's own writes are not limited to what a client may write.
     void SetUserVariables(int userId, const Wire::Object& changes);
+    // A user the server plays itself (a bot): no session, so nothing is sent to it (its match
+    // room shows it the match); it leaves the zone with its room. None when the name is taken.
+    std::optional<int> AddBotUser(std::string userName, Wire::Object vars);
     const Wire::User* FindUser(int userId) const;
     std::optional<Wire::Room> FindRoom(int roomId) const;
     std::size_t UserCount() const { return users_.size(); }
@@ -54,7 +57,7 @@ public:
 private:
     struct UserState {
         Wire::User user;
-        std::shared_ptr<GameSession> session;
+        std::shared_ptr<GameSession> session;  // null for a bot
         std::vector<int> rooms;
     };
     struct RoomState {

@@ -1,6 +1,6 @@
 #pragma once
-// The lobby's sense of time: work to run on a zone's strand after a delay. The program uses
-// SteadyLobbyTimer (real time); tests may step a countdown by hand instead.
+// The lobby's sense of time: the present, and work to run on a zone's strand after a delay. The
+// program uses SteadyLobbyTimer (real time); tests may step a countdown or a match by hand.
 
 #include <chrono>
 #include <functional>
@@ -14,6 +14,8 @@ public:
     virtual ~LobbyTimer() = default;
     // Runs `work` on the zone's strand once `delay` has passed; never within the call.
     virtual void After(Zone& zone, std::chrono::milliseconds delay, std::function<void()> work) = 0;
+    // A timer that steps time by hand answers its own present; the others share the steady clock.
+    virtual std::chrono::steady_clock::time_point Now() const { return std::chrono::steady_clock::now(); }
 };
 
 // Boost.Asio's steady timer on the zone's strand. Work still waiting when the server stops is

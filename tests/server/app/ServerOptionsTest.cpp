@@ -60,7 +60,7 @@ TEST(ServerOptionsTest, TheWebApisOptions) {
     const ParsedServerOptions parsed =
         Parse({"--data", "/srv/ludara", "--public-url", "https://ludara.example", "--public-game", "ludara.example:9933",
                "--smtp", "smtp://mail:25", "--smtp-from", "nao-responda@ludara.example", "--session-days", "7",
-               "--hash-memory", "1024", "--log-max-bytes", "0"});
+               "--hash-memory", "1024", "--log-max-bytes", "0", "--bot-wait", "0"});
     ASSERT_TRUE(std::holds_alternative<ServerOptions>(parsed)) << std::get<ServerUsageError>(parsed).message;
     const ServerOptions& options = std::get<ServerOptions>(parsed);
     EXPECT_EQ(options.accounts.dataFolder, "/srv/ludara");
@@ -73,8 +73,27 @@ TEST(ServerOptionsTest, TheWebApisOptions) {
     EXPECT_EQ(options.accounts.sessionDays, 7);
     EXPECT_EQ(options.accounts.hashMemoryKib, 1024u);
     EXPECT_EQ(options.logMaxBytes, 0u);
+    EXPECT_EQ(options.botWaitSeconds, 0);
+    EXPECT_EQ(std::get<ServerOptions>(Parse({})).botWaitSeconds, 20);
     EXPECT_EQ(std::get<ServerOptions>(Parse({})).logMaxBytes, 50u * 1024 * 1024);
     EXPECT_EQ(std::get<ServerOptions>(Parse({})).accounts.dataFolder, DefaultDataFolder());
+}
+
+TEST(ServerOptionsTest, TheMatchsNumbersDefaultToTheProductionValuesAndTakeTheirOptions) {
+    const RefereeOptions defaults = std::get<ServerOptions>(Parse({})).referee;
+    EXPECT_EQ(defaults.maxPoints, 3);
+    EXPECT_EQ(defaults.turnSeconds, 30);
+    EXPECT_EQ(defaults.reconnectWindow, std::chrono::seconds(60));
+    EXPECT_EQ(defaults.roundStartDelay, std::chrono::milliseconds(5000));
+
+    const ParsedServerOptions parsed =
+        Parse({"--max-points", "1", "--turn-seconds=2", "--reconnect-seconds", "3", "--round-start-ms", "0"});
+    ASSERT_TRUE(std::holds_alternative<ServerOptions>(parsed)) << std::get<ServerUsageError>(parsed).message;
+    const RefereeOptions& referee = std::get<ServerOptions>(parsed).referee;
+    EXPECT_EQ(referee.maxPoints, 1);
+    EXPECT_EQ(referee.turnSeconds, 2);
+    EXPECT_EQ(referee.reconnectWindow, std::chrono::seconds(3));
+    EXPECT_EQ(referee.roundStartDelay, std::chrono::milliseconds(0));
 }
 
 TEST(ServerOptionsTest, MistakesAreUsageErrorsThatSayWhatIsWrong) {
@@ -105,6 +124,15 @@ TEST(ServerOptionsTest, MistakesAreUsageErrorsThatSayWhatIsWrong) {
         {{"--max-sessions", "many"}, "many"},
         {{"--log-max-bytes", "50MB"}, "50MB"},
         {{"--log-max-bytes", "-1"}, "--log-max-bytes"},
+        {{"--max-points", "0"}, "--max-points"},
+        {{"--max-points", "100"}, "--max-points"},
+        {{"--turn-seconds", "0"}, "--turn-seconds"},
+        {{"--turn-seconds", "2.5"}, "--turn-seconds"},
+        {{"--reconnect-seconds", "0"}, "--reconnect-seconds"},
+        {{"--round-start-ms", "-5"}, "--round-start-ms"},
+        {{"--round-start-ms", "60001"}, "--round-start-ms"},
+        {{"--bot-wait", "-5"}, "--bot-wait"},
+        {{"--bot-wait", "3601"}, "--bot-wait"},
     };
     for (const auto& c : cases) {
         const ParsedServerOptions parsed = Parse(c.args);
@@ -121,7 +149,9 @@ TEST(ServerOptionsTest, UsageStartsWithTheUsageLineAndExplainsEachOption) {
     EXPECT_NE(usage.find("\n       ludara-server account add NICK EMAIL"), std::string::npos);
     for (const char* line : {"\n  --http HOST:PORT ", "\n  --decks DIR ", "\n  --game HOST:PORT ", "\n  --max-sessions N ",
                              "\n  --log FILE ", "\n  --log-max-bytes N ", "\n  --data DIR ",
-                             "\n  --public-url URL ", "\n  --public-game HOST:PORT ", "\n  --smtp URL ", "\n  --help "}) {
+                             "\n  --public-url URL ", "\n  --public-game HOST:PORT ", "\n  --smtp URL ", "\n  --max-points N ",
+                             "\n  --turn-seconds N ", "\n  --reconnect-seconds N ", "\n  --round-start-ms N ",
+                             "\n  --help "}) {
         EXPECT_NE(usage.find(line), std::string::npos) << line;
     }
 }

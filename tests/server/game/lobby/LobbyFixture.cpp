@@ -2,10 +2,26 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 #include "net/wire/Value.h"
 
 namespace LobbyTest {
+
+void SteppedTimer::Advance(std::chrono::milliseconds step) {
+    const auto end = now_ + step;
+    for (;;) {
+        const auto next = std::min_element(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
+            return std::tie(a.due, a.order) < std::tie(b.due, b.order);
+        });
+        if (next == pending_.end() || next->due > end) break;
+        now_ = std::max(now_, next->due);
+        std::function<void()> work = std::move(next->work);
+        pending_.erase(next);
+        work();
+    }
+    now_ = end;
+}
 
 std::vector<int> Player::Countdowns() const {
     std::vector<int> values;
@@ -36,12 +52,12 @@ void Player::Send(const std::string& cmd, Tavo::Wire::Object params, bool toRoom
     client->SendExtension(cmd, toRoom ? std::optional<int>(Room()->id) : std::nullopt, params);
 }
 
-LobbyFixture::LobbyFixture(LobbyOptions options, LobbyTimer* timer) {
+LobbyFixture::LobbyFixture(LobbyOptions options, LobbyTimer* timer, LobbyMatches matches) {
     AccountPolicy policy;
     policy.hashCost = HashCost{256, 1, 1};
     accounts_ = std::make_unique<AccountService>(store_, mailer_, policy);
     wallet_ = std::make_unique<AccountWallet>(*accounts_);
-    lobby_ = std::make_unique<Lobby>(options, *wallet_, timer != nullptr ? *timer : stepped_);
+    lobby_ = std::make_unique<Lobby>(options, *wallet_, timer != nullptr ? *timer : stepped_, std::move(matches));
     server_ = std::make_unique<GameServer>(
         LudaraZones(SessionTokenLogin(*accounts_), [this](ZoneConfig& zone) { lobby_->Equip(zone); }));
     std::string error;
@@ -54,9 +70,10 @@ LobbyFixture::~LobbyFixture() {
     server_->Stop();
 }
 
-Player& LobbyFixture::Join(const std::string& name) {
+Player& LobbyFixture::Join(const std::string& name, std::uint16_t port) {
     auto player = std::make_unique<Player>();
     player->name = name;
+    player->port = port != 0 ? port : server_->Port();
     const SignUpResult created = accounts_->AddAccount(name, name + "@example.com", "segredo1", true);
     EXPECT_TRUE(created.created) << created.message;
     player->accountId = created.id;
@@ -75,7 +92,7 @@ Player& LobbyFixture::Join(const std::string& name) {
 void LobbyFixture::Reconnect(Player& player) {
     player.client->Disconnect();
     const int logins = player.Count(EventType::Login);
-    player.client->Connect("127.0.0.1", server_->Port());
+    player.client->Connect("127.0.0.1", player.port);
     EXPECT_TRUE(PumpUntil([&] { return player.client->IsConnected(); }));
     player.client->Login(player.name, "", kGameZoneName, Tavo::Wire::Object{{"Token", player.token}});
     EXPECT_TRUE(PumpUntil([&] { return player.Count(EventType::Login) > logins; })) << player.name;
@@ -105,8 +122,8 @@ void LobbyFixture::Settle() {
     }));
 }
 
-void LobbyFixture::Step() {
-    server_->WithZone(kGameZoneName, [this](Zone&) { stepped_.RunDue(); });
+void LobbyFixture::Step(std::chrono::milliseconds step) {
+    server_->WithZone(kGameZoneName, [this, step](Zone&) { stepped_.Advance(step); });
     Settle();
 }
 

@@ -1,0 +1,172 @@
+#include "server/game/bots/Bot.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "match/records/HintType.h"
+#include "server/game/bots/BotGuesses.h"
+
+namespace Tavo::Ludara::Server {
+
+namespace {
+
+constexpr int kPermille = 1000;
+
+} // namespace
+
+Bot::Bot(int tavoId, BotSkill skill, BotPace pace, std::uint32_t seed)
+    : tavoId_(tavoId), skill_(skill), pace_(pace), random_(seed) {}
+
+SeatAgentFactory Bot::Factory(BotPace pace) {
+    return [pace](const MatchSeat& seat, std::uint32_t seed) -> std::unique_ptr<SeatAgent> {
+        return std::make_unique<Bot>(seat.tavoId, BotSkill::ForLevel(seat.level), pace, seed);
+    };
+}
+
+void Bot::See(const RefereeMessage& message, const MatchCard* card, MatchTime now) {
+    if (over_) return;
+    if (card != nullptr) Learn(*card);
+    const std::string& cmd = message.cmd;
+    if (cmd == "nr") NewRound();
+    else if (cmd == "nt") NewTurn(message.params);
+    else if (cmd == "cdu") ClockTick(message.params, now);
+    else if (cmd == "h") HintShown(message.params, now);
+    else if (cmd == "g") GuessShown(message.params);
+    else if (cmd == "go") {
+        over_ = true;
+        EndTurn();
+    }
+    // Anything else (players dropping out, typing, chat) changes nothing it plans.
+}
+
+std::optional<MatchTime> Bot::NextDue() const {
+    if (plan_.empty()) return std::nullopt;
+    return Due(plan_.front());
+}
+
+std::vector<PlayerRequest> Bot::Act(MatchTime now) {
+    std::vector<PlayerRequest> requests;
+    while (!plan_.empty() && Due(plan_.front()) <= now) {
+        requests.push_back(std::move(plan_.front().request));
+        plan_.erase(plan_.begin());
+    }
+    return requests;
+}
+
+void Bot::Learn(const MatchCard& card) {
+    const std::pair<int, int> key{card.deckId, card.cardId};
+    if (card_ == key) return;
+    card_ = key;
+    category_ = card.category;
+    answers_ = card.answers;
+    opened_.assign(card.hints.size(), false);
+    tried_.clear();
+}
+
+void Bot::NewRound() {
+    EndTurn();
+    std::fill(opened_.begin(), opened_.end(), false);
+    tried_.clear();
+}
+
+void Bot::NewTurn(const Wire::Object& params) {
+    EndTurn();
+    ownTurn_ = params.GetInt("np") == tavoId_;
+}
+
+void Bot::ClockTick(const Wire::Object& params, MatchTime now) {
+    const std::optional<int> secondsLeft = params.GetInt("cd");
+    if (!ownTurn_ || !secondsLeft) return;
+    const MatchTime end = now + std::chrono::seconds(*secondsLeft);
+    // A late tick moves the end earlier, never later.
+    clockEnd_ = clockRunning_ ? std::min(clockEnd_, end) : end;
+    if (clockRunning_) return;
+    clockRunning_ = true;
+    PlanHint(now);
+}
+
+void Bot::HintShown(const Wire::Object& params, MatchTime now) {
+    const std::optional<int> id = params.GetInt("id");
+    if (id && *id >= 0 && static_cast<std::size_t>(*id) < opened_.size()) opened_[static_cast<std::size_t>(*id)] = true;
+    if (!ownTurn_ || !awaitingHint_) return;
+    awaitingHint_ = false;
+    plan_.clear();
+    switch (static_cast<HintType>(params.GetInt("type").value_or(static_cast<int>(HintType::Normal)))) {
+    case HintType::SkipTurn: break;  // the turn is lost with the hint; the next "nt" follows
+    default: PlanAnswer(now); break;
+    }
+}
+
+void Bot::GuessShown(const Wire::Object& params) {
+    const std::optional<std::string> guess = params.GetString("g");
+    if (guess && !guess->empty() && *guess != "[TIMEOUT]") tried_.push_back(*guess);
+    // Right, wrong, a pass or the clock: the turn is over either way.
+    EndTurn();
+}
+
+void Bot::EndTurn() {
+    ownTurn_ = false;
+    clockRunning_ = false;
+    awaitingHint_ = false;
+    plan_.clear();
+}
+
+void Bot::PlanHint(MatchTime now) {
+    const std::optional<int> hint = FirstUnopenedHint();
+    // With every hint open there is nothing to open: the referee takes the guess as it is.
+    if (!hint) return PlanAnswer(now);
+    plan_.push_back({now + Draw(pace_.hintMin, pace_.hintMax), Request("h", Wire::Object{{"h", *hint}})});
+    awaitingHint_ = true;
+}
+
+void Bot::PlanAnswer(MatchTime now) {
+    if (Chance(skill_.RightChancePermille(HintsOpen()))) {
+        if (std::optional<std::string> right = BotGuesses::RightGuess(answers_, random_)) {
+            return PlanGuess(now, std::move(*right));
+        }
+    }
+    if (Chance(skill_.wrongGuessPermille)) {
+        if (std::optional<std::string> wrong = BotGuesses::WrongGuess(category_, answers_, tried_, random_)) {
+            return PlanGuess(now, std::move(*wrong));
+        }
+    }
+    PlanPass(now);
+}
+
+void Bot::PlanGuess(MatchTime now, std::string guess) {
+    MatchTime at = now + Draw(pace_.thinkMin, pace_.thinkMax);
+    const int keystrokes = pace_.typingMin + static_cast<int>(random_.Below(
+                                                 static_cast<std::size_t>(std::max(0, pace_.typingMax - pace_.typingMin)) + 1));
+    for (int i = 0; i < keystrokes; ++i) {
+        plan_.push_back({at, Request("ty")});
+        at += Draw(pace_.keyMin, pace_.keyMax);
+    }
+    plan_.push_back({at, Request("g", Wire::Object{{"g", std::move(guess)}})});
+}
+
+void Bot::PlanPass(MatchTime now) {
+    plan_.push_back({now + Draw(pace_.thinkMin, pace_.thinkMax), Request("g", Wire::Object{{"g", ""}})});
+}
+
+std::optional<int> Bot::FirstUnopenedHint() const {
+    const auto found = std::find(opened_.begin(), opened_.end(), false);
+    if (found == opened_.end()) return std::nullopt;
+    return static_cast<int>(found - opened_.begin());
+}
+
+int Bot::HintsOpen() const { return static_cast<int>(std::count(opened_.begin(), opened_.end(), true)); }
+
+bool Bot::Chance(int permille) { return static_cast<int>(random_.Below(kPermille)) < permille; }
+
+MatchTime Bot::Draw(MatchTime min, MatchTime max) {
+    if (max <= min) return min;
+    return min + MatchTime(static_cast<MatchTime::rep>(random_.Below(static_cast<std::size_t>((max - min).count()) + 1)));
+}
+
+MatchTime Bot::Due(const Planned& planned) const { return std::min(planned.due, clockEnd_ - pace_.safety); }
+
+PlayerRequest Bot::Request(std::string cmd, Wire::Object params) const {
+    return PlayerRequest{tavoId_, std::move(cmd), std::move(params)};
+}
+
+} // namespace Tavo::Ludara::Server

@@ -1,0 +1,199 @@
+// Bots seated in ranked rooms over the wire: the real server, lobby and account database, people
+// who are the project's client object, and the lobby's time stepped by hand. The roster is a
+// list here; the program's own keeps its bot accounts in the database.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "server/accounts/GameEconomy.h"
+#include "server/game/bots/BotSeating.h"
+#include "server/game/lobby/LobbyFixture.h"
+
+namespace BotSeatingTest {
+namespace {
+
+using namespace LobbyTest;
+using namespace std::chrono_literals;
+
+class ListRoster final : public BotRoster {
+public:
+    // A careless roster hands out accounts whether busy or not.
+    explicit ListRoster(int size, bool careless = false) : careless_(careless) {
+        for (int i = 0; i < size; ++i) {
+            accounts_.push_back(BotAccount{900 + i, "Robô" + std::to_string(i), "Photo0" + std::to_string(i) + ".jpg", 4, 2});
+        }
+    }
+    std::vector<BotAccount> Take(int count, const std::set<std::int64_t>& busy) override {
+        std::vector<BotAccount> taken;
+        for (const BotAccount& account : accounts_) {
+            if (static_cast<int>(taken.size()) < count && (careless_ || !busy.contains(account.accountId))) {
+                taken.push_back(account);
+            }
+        }
+        return taken;
+    }
+
+private:
+    bool careless_;
+    std::vector<BotAccount> accounts_;
+};
+
+// Built before the lobby, which keeps references to them.
+struct SeatingParts {
+    SeatingParts(std::chrono::milliseconds wait, int rosterSize, bool carelessRoster)
+        : roster(rosterSize, carelessRoster), seating(wait, roster, clock) {}
+    SteppedTimer clock;
+    ListRoster roster;
+    BotSeating seating;
+};
+
+class BotSeatingCase : protected SeatingParts, public LobbyFixture {
+protected:
+    explicit BotSeatingCase(std::chrono::milliseconds wait = 20s, int rosterSize = 4, bool carelessRoster = false)
+        : SeatingParts(wait, rosterSize, carelessRoster), LobbyFixture({}, &clock) {
+        server_->WithZone(kGameZoneName, [this](Zone&) { lobby_->SeatBotsWith(seating); });
+    }
+
+    Player& Ranked(const std::string& name) {
+        Player& player = Join(name);
+        PlayRanked(player);
+        return player;
+    }
+    void Pass(std::chrono::milliseconds time) {
+        server_->WithZone(kGameZoneName, [&](Zone&) { clock.Advance(time); });
+        Settle();
+    }
+    void Seconds(int count) {
+        for (int i = 0; i < count; ++i) Pass(1s);
+    }
+    static std::vector<Tavo::Wire::User> BotsIn(const Tavo::Wire::Room& room) {
+        std::vector<Tavo::Wire::User> bots;
+        std::copy_if(room.users.begin(), room.users.end(), std::back_inserter(bots), BotSeating::IsBot);
+        return bots;
+    }
+    std::set<std::int64_t> BotAccountsIn(const Player& player) {
+        std::set<std::int64_t> ids;
+        for (const auto& bot : BotsIn(*player.Room())) ids.insert(*bot.vars.GetLong("id"));
+        return ids;
+    }
+    std::size_t ZoneUsers() {
+        std::size_t count = 0;
+        server_->WithZone(kGameZoneName, [&](Zone& zone) { count = zone.UserCount(); });
+        return count;
+    }
+};
+
+TEST_F(BotSeatingCase, AfterTheWaitBotsFillTheRoomLikePeopleAndTheMatchStartsWithoutThemPaying) {
+    for (const int people : {1, 2}) {
+        std::vector<Player*> players;
+        for (int i = 0; i < people; ++i) players.push_back(&Ranked("Pessoa" + std::to_string(people) + std::to_string(i)));
+        Pass(19s);
+        EXPECT_EQ(players[0]->Room()->users.size(), static_cast<std::size_t>(people)) << "not yet";
+        Pass(1s);
+        ASSERT_TRUE(PumpUntil([&] { return players[0]->Room()->users.size() == 3u; })) << people;
+        const auto bots = BotsIn(*players[0]->Room());
+        ASSERT_EQ(bots.size(), static_cast<std::size_t>(3 - people));
+        std::set<int> colours;
+        for (const auto& user : players[0]->Room()->users) colours.insert(*user.vars.GetInt("color"));
+        EXPECT_EQ(colours.size(), 3u) << "a colour each";
+        for (const auto& bot : bots) {
+            EXPECT_EQ(bot.vars.GetLong("idTavo"), *bot.vars.GetLong("id") + GameEconomy::kTavoIdOffset);
+            for (const char* var : {"level", "patente", "coins"}) EXPECT_TRUE(bot.vars.GetInt(var)) << var;
+            EXPECT_TRUE(bot.vars.GetString("avatar"));
+        }
+        EXPECT_EQ(players[0]->Count(EventType::UserEnterRoom), 3 - 1);
+        EXPECT_EQ(players[0]->Countdowns(), std::vector<int>{10}) << "the countdown follows";
+
+        const std::int64_t before = BalanceInDatabase(*players[0]);
+        Seconds(10);
+        EXPECT_EQ(BalanceInDatabase(*players[0]), before - GameEconomy::kMatchCost) << "the match started";
+        EXPECT_EQ(players[0]->Room()->users.size(), 3u) << "no bot left for its empty purse";
+        EXPECT_EQ(log_.LinesWith("could not be taken"), 0u) << "nothing asked of a bot's purse";
+        for (Player* player : players) player->Send("abandon");
+        Settle();
+    }
+}
+
+TEST_F(BotSeatingCase, ARoomThatPeopleFillMeanwhileGetsNoBots) {
+    Player& first = Ranked("Ana");
+    Pass(10s);
+    Ranked("Bia");
+    Ranked("Caio");
+    Pass(10s);
+    EXPECT_TRUE(BotsIn(*first.Room()).empty());
+    EXPECT_EQ(first.Room()->users.size(), 3u);
+}
+
+TEST_F(BotSeatingCase, BotsAreNeverInTwoRoomsAndTheLastPersonLeavingTakesThemAlong) {
+    Player& ana = Ranked("Ana");
+    Pass(20s);
+    Seconds(10);  // R_1 starts with two bots
+    const std::set<std::int64_t> first = BotAccountsIn(ana);
+    ASSERT_EQ(first.size(), 2u);
+
+    Player& bia = Ranked("Bia");
+    EXPECT_NE(bia.Room()->name, ana.Room()->name);
+    Pass(20s);
+    const std::set<std::int64_t> second = BotAccountsIn(bia);
+    ASSERT_EQ(second.size(), 2u) << "the roster's other two";
+    for (const std::int64_t id : second) EXPECT_FALSE(first.contains(id)) << id;
+
+    bia.Send("exitRoom");
+    ASSERT_TRUE(PumpUntil([&] { return bia.Room() == nullptr; }));
+    EXPECT_EQ(ZoneUsers(), 2u + 2u) << "Ana, Bia and R_1's bots: R_2's went with their room";
+    Player& caio = Ranked("Caio");
+    Pass(20s);
+    EXPECT_EQ(BotAccountsIn(caio), second) << "free again";
+}
+
+TEST_F(BotSeatingCase, NoOneLogsInAsABotThatIsPlaying) {
+    Player& ana = Ranked("Ana");
+    Pass(20s);
+    ASSERT_EQ(BotsIn(*ana.Room()).size(), 2u);
+    // An account of the same name with a valid token, as if one was ever issued for a bot.
+    const SignUpResult created = accounts_->AddAccount("Robô0", "robo@example.com", "segredo1", true);
+    ASSERT_TRUE(created.created) << created.message;
+    auto impostor = std::make_unique<Player>();
+    Player& raw = *impostor;
+    raw.client = std::make_unique<Tavo::Net::GameClient>();
+    raw.client->AddEventListener(EventType::LoginError, [&raw](const GameEvent& event) { raw.events.push_back(event); });
+    players_.push_back(std::move(impostor));
+    raw.client->Connect("127.0.0.1", server_->Port());
+    ASSERT_TRUE(PumpUntil([&] { return raw.client->IsConnected(); }));
+    raw.client->Login("Robô0", "", kGameZoneName,
+                      Tavo::Wire::Object{{"Token", accounts_->Login("Robô0", "segredo1").token}});
+    EXPECT_TRUE(PumpUntil([&] { return raw.Count(EventType::LoginError) == 1; }));
+    EXPECT_EQ(BotsIn(*ana.Room()).size(), 2u) << "the bot plays on";
+}
+
+class CarelessRosterCase : public BotSeatingCase {
+protected:
+    CarelessRosterCase() : BotSeatingCase(20s, 2, true) {}
+};
+
+TEST_F(CarelessRosterCase, ABotAlreadySeatedIsNotSeatedAgainWhateverTheRosterHandsOut) {
+    Player& ana = Ranked("Ana");
+    Pass(20s);
+    Seconds(10);
+    ASSERT_EQ(BotsIn(*ana.Room()).size(), 2u);
+    Player& bia = Ranked("Bia");
+    Pass(20s);
+    EXPECT_EQ(bia.Room()->users.size(), 1u) << "both of the roster's bots play in Ana's room";
+    EXPECT_EQ(ZoneUsers(), 4u);
+}
+
+class NoBotsCase : public BotSeatingCase {
+protected:
+    NoBotsCase() : BotSeatingCase(0s) {}
+};
+
+TEST_F(NoBotsCase, AWaitOfZeroNeverSeatsBots) {
+    Player& ana = Ranked("Ana");
+    Pass(600s);
+    EXPECT_EQ(ana.Room()->users.size(), 1u);
+    EXPECT_EQ(ZoneUsers(), 1u);
+}
+
+} // namespace
+} // namespace BotSeatingTest
