@@ -15,14 +15,6 @@ RefereeOptions CardOptions() {
     return options;
 }
 
-PowerUpHand HandOf(int cancel, int choose, int guess) {
-    PowerUpHand hand;
-    for (int i = 0; i < cancel; ++i) hand.Add(PowerUpType::CancelQuestion);
-    for (int i = 0; i < choose; ++i) hand.Add(PowerUpType::ChooseCategory);
-    for (int i = 0; i < guess; ++i) hand.Add(PowerUpType::AnytimeGuess);
-    return hand;
-}
-
 bool SameHand(const PowerUpHand& a, const PowerUpHand& b) {
     return std::all_of(PowerUpHand::kKinds.begin(), PowerUpHand::kKinds.end(),
                        [&](PowerUpType kind) { return a.Count(kind) == b.Count(kind); });

@@ -7,12 +7,12 @@
 #include <map>
 
 #include "server/game/referee/SpecialHints.h"
+#include "server/referee/Hands.h"
 #include "server/referee/RefereeFixture.h"
 
 namespace RefereeTest {
 
 RefereeOptions CardOptions();
-PowerUpHand HandOf(int cancel, int choose, int guess);
 bool SameHand(const PowerUpHand& a, const PowerUpHand& b);
 
 class CardsFixture : public RefereeFixture {

@@ -5,19 +5,13 @@
 #include <set>
 
 #include "server/game/referee/PowerUpHand.h"
+#include "server/referee/Hands.h"
 
 namespace {
 
 using namespace Tavo::Ludara;
 using namespace Tavo::Ludara::Server;
-
-PowerUpHand HandOf(int cancel, int choose, int guess) {
-    PowerUpHand hand;
-    for (int i = 0; i < cancel; ++i) hand.Add(PowerUpType::CancelQuestion);
-    for (int i = 0; i < choose; ++i) hand.Add(PowerUpType::ChooseCategory);
-    for (int i = 0; i < guess; ++i) hand.Add(PowerUpType::AnytimeGuess);
-    return hand;
-}
+using RefereeTest::HandOf;
 
 TEST(PowerUpHand, HoldsAtMostThreeOfAKindAndNeverANone) {
     PowerUpHand hand;

@@ -55,13 +55,8 @@ TEST_F(CardsFixture, EverySpecialKindActsOnTheRightCards) {
         } else {
             EXPECT_EQ(KindOf(hint, "put"), 0);
         }
-        const auto total = [](const PowerUpHand& hand) {
-            int sum = 0;
-            for (PowerUpType kind : PowerUpHand::kKinds) sum += hand.Count(kind);
-            return sum;
-        };
-        EXPECT_EQ(total(Cards(kOpener)) - total(c.opener), c.openerChange);
-        EXPECT_EQ(total(Cards(kTarget)) - total(c.target), c.targetChange);
+        EXPECT_EQ(CardsIn(Cards(kOpener)) - CardsIn(c.opener), c.openerChange);
+        EXPECT_EQ(CardsIn(Cards(kTarget)) - CardsIn(c.target), c.targetChange);
 
         Take();
         Guess(kOpener, "RIO DE JANEIRO");

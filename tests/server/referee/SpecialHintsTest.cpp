@@ -5,25 +5,14 @@
 #include <set>
 
 #include "server/game/referee/SpecialHints.h"
+#include "server/referee/Hands.h"
 
 namespace {
 
 using namespace Tavo::Ludara;
 using namespace Tavo::Ludara::Server;
-
-PowerUpHand HandOf(int cancel, int choose, int guess) {
-    PowerUpHand hand;
-    for (int i = 0; i < cancel; ++i) hand.Add(PowerUpType::CancelQuestion);
-    for (int i = 0; i < choose; ++i) hand.Add(PowerUpType::ChooseCategory);
-    for (int i = 0; i < guess; ++i) hand.Add(PowerUpType::AnytimeGuess);
-    return hand;
-}
-
-int Total(const PowerUpHand& hand) {
-    int total = 0;
-    for (PowerUpType kind : PowerUpHand::kKinds) total += hand.Count(kind);
-    return total;
-}
+using RefereeTest::CardsIn;
+using RefereeTest::HandOf;
 
 TEST(SpecialHintsMark, BetweenOneAndFiveAfterTheFirstThreeOfEveryKind) {
     struct Case {
@@ -100,7 +89,7 @@ TEST(SpecialHintsOpen, ActsOnTheOpenerAndNamesTheCard) {
             PowerUpHand opener = c.opener;
             const PowerUpType card = SpecialHints::Open(c.type, opener, random);
             EXPECT_EQ(card != PowerUpType::None, c.namesACard);
-            EXPECT_EQ(Total(opener) - Total(c.opener), c.openerChange);
+            EXPECT_EQ(CardsIn(opener) - CardsIn(c.opener), c.openerChange);
             if (c.openerChange != 0) {
                 EXPECT_EQ(opener.Count(card) - c.opener.Count(card), c.openerChange) << "the named card moved";
             }
@@ -141,8 +130,8 @@ TEST(SpecialHintsResolve, MovesTheCardBetweenTheRightHands) {
             PowerUpHand opener = c.opener;
             PowerUpHand target = c.target;
             const PowerUpType moved = SpecialHints::Resolve(c.type, c.announced, opener, target, random);
-            EXPECT_EQ(Total(opener) - Total(c.opener), c.openerChange);
-            EXPECT_EQ(Total(target) - Total(c.target), c.targetChange);
+            EXPECT_EQ(CardsIn(opener) - CardsIn(c.opener), c.openerChange);
+            EXPECT_EQ(CardsIn(target) - CardsIn(c.target), c.targetChange);
             EXPECT_EQ(moved != PowerUpType::None, c.targetChange != 0);
             if (c.targetChange != 0) {
                 EXPECT_EQ(target.Count(moved) - c.target.Count(moved), c.targetChange) << "the named card moved";
