@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
 
     std::cout << matches << " matches of " << kSeats << " bots (" << matches * kSeats << " players) on one thread, "
               << "pauses x" << factor << ": " << finished << " finished in " << wall << " s, " << rounds
-              << " rounds, " << latency.Count() << " requests\n"
+              << " rounds, " << latency.Count() << " answers timed (a bot's requests due together are one)\n"
               << "request to answer: p50 " << latency.Percentile(0.50).count() << " us, p99 "
               << latency.Percentile(0.99).count() << " us, max " << latency.Max().count() << " us\n";
     return finished == matches ? 0 : 1;

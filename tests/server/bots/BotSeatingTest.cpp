@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "server/accounts/GameEconomy.h"
+#include "server/game/bots/Bot.h"
 #include "server/game/bots/BotSeating.h"
 #include "server/game/lobby/LobbyFixture.h"
+#include "server/game/match/DeckCards.h"
+#include "server/game/match/DeckFolder.h"
 
 namespace BotSeatingTest {
 namespace {
@@ -50,8 +54,9 @@ struct SeatingParts {
 
 class BotSeatingCase : protected SeatingParts, public LobbyFixture {
 protected:
-    explicit BotSeatingCase(std::chrono::milliseconds wait = 20s, int rosterSize = 4, bool carelessRoster = false)
-        : SeatingParts(wait, rosterSize, carelessRoster), LobbyFixture({}, &clock) {
+    explicit BotSeatingCase(std::chrono::milliseconds wait = 20s, int rosterSize = 4, bool carelessRoster = false,
+                            LobbyMatches matches = {})
+        : SeatingParts(wait, rosterSize, carelessRoster), LobbyFixture({}, &clock, std::move(matches)) {
         server_->WithZone(kGameZoneName, [this](Zone&) { lobby_->SeatBotsWith(seating); });
     }
 
@@ -181,6 +186,69 @@ TEST_F(CarelessRosterCase, ABotAlreadySeatedIsNotSeatedAgainWhateverTheRosterHan
     Pass(20s);
     EXPECT_EQ(bia.Room()->users.size(), 1u) << "both of the roster's bots play in Ana's room";
     EXPECT_EQ(ZoneUsers(), 4u);
+}
+
+// Built before the lobby, which deals their cards.
+struct DeckParts {
+    DeckParts() {
+        Tavo::Ludara::Deck deck{1, "Astros", {}};
+        for (int id = 1; id <= 12; ++id) deck.cards.push_back(MatchTest::NumberedCard(1, id, 1 + id % 4, "Lua", 8));
+        MatchTest::WriteDecks(decks, {MatchTest::FolderDeck{deck, false}});
+    }
+    TestSupport::ScratchFolder decks;
+    DeckCards cards{decks.Path()};
+};
+
+// A person who lets every turn of its own run out, so the bots do all the playing.
+class BotsPlayCase : protected DeckParts, public BotSeatingCase {
+protected:
+    BotsPlayCase() : BotSeatingCase(20s, 4, false, Matches()) {}
+
+    LobbyMatches Matches() {
+        LobbyMatches matches;
+        matches.referee.turnSeconds = 1;
+        matches.referee.roundStartDelay = 50ms;
+        matches.referee.turnPause = 50ms;
+        matches.referee.rightAnswerPause = 50ms;
+        matches.cards = [this] { return cards.Current(); };
+        matches.bots = Bot::Factory(BotPace{}.Scaled(0.01));
+        return matches;
+    }
+    static std::vector<Tavo::Wire::Object> Received(const Player& player, const std::string& cmd) {
+        std::vector<Tavo::Wire::Object> found;
+        for (const GameEvent& event : player.events) {
+            if (event.type == EventType::ExtensionResponse && event.params.GetString("cmd") == cmd) {
+                found.push_back(event.params.GetObject("params").value_or(Tavo::Wire::Object{}));
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(BotsPlayCase, APersonAndTwoBotsPlayTheRankedMatchToItsEnd) {
+    Player& ana = Ranked("Ana");
+    Pass(20s);
+    Seconds(10);
+    ASSERT_EQ(Received(ana, "gameStart").size(), 1u);
+    EXPECT_EQ(Received(ana, "gameStart").front().GetIntArray("po")->size(), 3u);
+    for (int step = 0; step < 4000 && Received(ana, "go").empty(); ++step) Pass(50ms);
+    ASSERT_EQ(Received(ana, "go").size(), 1u) << "the match ends";
+
+    std::map<int, int> scores;
+    for (const auto& score : Received(ana, "go").front().GetObjectArray("scores").value_or(std::vector<Tavo::Wire::Object>{})) {
+        scores[*score.GetInt("id")] = *score.GetInt("pts");
+    }
+    const int anaId = static_cast<int>(ana.Var("idTavo"));
+    EXPECT_EQ(scores.at(anaId), 0);
+    EXPECT_EQ(std::max_element(scores.begin(), scores.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->second, 3)
+        << "a bot reached the match's points";
+    const std::vector<Tavo::Wire::Object> guesses = Received(ana, "g");
+    const std::vector<Tavo::Wire::Object> turns = Received(ana, "nt");
+    EXPECT_EQ(std::count_if(guesses.begin(), guesses.end(), [](const auto& g) { return g.GetString("g") == "[TIMEOUT]"; }),
+              std::count(turns.begin(), turns.end(), Tavo::Wire::Object{{"np", anaId}}))
+        << "only Ana's own turns ran out";
+    EXPECT_GT(guesses.size(), turns.size() / 2) << "the bots' turns ended in guesses and passes";
+    EXPECT_FALSE(Received(ana, "ty").empty()) << "Ana saw the bots typing";
 }
 
 class NoBotsCase : public BotSeatingCase {
