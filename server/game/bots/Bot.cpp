@@ -36,7 +36,9 @@ void Bot::See(const RefereeMessage& message, const MatchCard* card, MatchTime no
     else if (cmd == "h") HintShown(message.params, now);
     else if (cmd == "g") GuessShown(message.params);
     else if (cmd == "shc") TargetSettled(message.params, now);
-    else if (cmd == "rc" || cmd == "cq" || cmd == "cc" || cmd == "ag" || cmd == "agto") CardPlayed(cmd, message.params, now);
+    else if (cmd == "rc" || cmd == "cq" || cmd == "cc" || cmd == "ag" || cmd == "agto") {
+        CardPlayed(cmd, message.params, now);
+    }
     else if (cmd == "ud") away_.push_back(message.params.GetInt("p").value_or(-1));
     else if (cmd == "otherReconnect") std::erase(away_, message.params.GetInt("p").value_or(-1));
     else if (cmd == "go") {

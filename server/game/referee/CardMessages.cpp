@@ -8,7 +8,9 @@ namespace Tavo::Ludara::Server::CardMessages {
 
 namespace {
 
-RefereeMessage ToAll(std::string cmd, Wire::Object params) { return RefereeMessage{{}, std::move(cmd), std::move(params)}; }
+RefereeMessage ToAll(std::string cmd, Wire::Object params) {
+    return RefereeMessage{{}, std::move(cmd), std::move(params)};
+}
 
 int KindOnWire(PowerUpType kind) { return static_cast<int>(kind); }
 

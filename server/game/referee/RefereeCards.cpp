@@ -206,11 +206,13 @@ bool Referee::State::DispatchCards(const PlayerRequest& request, MatchTime now) 
 }
 
 void Referee::State::CardsSeatLeft(int tavoId, MatchTime now) {
-    if (targetChoice && tavoId == targetChoice->Opener()) {
-        // The server carries the hint out on the player it points at.
-        SettleTarget(targetChoice->Pointed());
-    } else if (targetChoice) {
+    if (targetChoice) {
         targetChoice->Drop(tavoId, random);
+        // Without its opener, or with the table about to wait, the server carries the hint out on
+        // the player it points at: a choice must not outlive its turn.
+        if (tavoId == targetChoice->Opener() || seats.MustWait()) {
+            SettleTarget(targetChoice->Pointed());
+        }
     }
     if (phase == RefereePhase::OutOfTurnGuess && tavoId == anytimeGuesser) {
         EndOutOfTurnGuess(now);

@@ -15,8 +15,8 @@
 #include "server/game/referee/CardDealer.h"
 #include "server/game/referee/MatchLog.h"
 #include "server/game/referee/MatchRound.h"
-#include "server/game/referee/Referee.h"
 #include "server/game/referee/PowerUpUse.h"
+#include "server/game/referee/Referee.h"
 #include "server/game/referee/RefereeMessages.h"
 #include "server/game/referee/RoulettePrizes.h"
 #include "server/game/referee/SeatTable.h"
@@ -104,7 +104,7 @@ struct Referee::State {
     void Dispatch(const PlayerRequest& request, MatchTime now);
 
     // Special hints, power-up cards and the roulette.
-    // The round's roulette prizes for "nr", and whether the round has a roulette at all.
+    // Draws the round's roulette prizes, none at a round without a roulette; "nr" carries them.
     std::vector<int> DealPrizes();
     // Sends an opened hint and carries out what a special one does at once.
     void RevealHint(const RoundHint& hint, MatchTime now);

@@ -46,7 +46,8 @@ std::vector<int> RoulettePrizes::Cards() const {
 }
 
 std::optional<PowerUpType> RoulettePrizes::Claim(int tavoId) {
-    auto entry = std::find_if(entries_.begin(), entries_.end(), [tavoId](const Entry& e) { return e.tavoId == tavoId; });
+    const auto entry =
+        std::find_if(entries_.begin(), entries_.end(), [tavoId](const Entry& e) { return e.tavoId == tavoId; });
     if (!open_ || entry == entries_.end() || entry->claimed) {
         return std::nullopt;
     }

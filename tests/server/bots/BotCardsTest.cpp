@@ -28,7 +28,9 @@ public:
     void Show(const std::string& cmd, Object params = {}) {
         bot_.See(RefereeMessage{{}, cmd, std::move(params)}, &card_, now_);
     }
-    void NewRound() { Show("nr", Object{{"np", kOtherId}, {"categ", 3}, {"isvip", false}, {"cards", Tavo::Wire::Array{0, 0, 0}}}); }
+    void NewRound() {
+        Show("nr", Object{{"np", kOtherId}, {"categ", 3}, {"isvip", false}, {"cards", Tavo::Wire::Array{0, 0, 0}}});
+    }
     void Hint(int id, HintType type = HintType::Normal, Object extra = {}) {
         Object params{{"id", id}, {"txt", "dica"}, {"type", static_cast<int>(type)}, {"put", 0}};
         for (const auto& [key, value] : extra) params.Put(key, value);

@@ -41,8 +41,11 @@ bool CardsFixture::DealHands(const std::map<int, PowerUpHand>& hands) {
     const auto lacks = [&](int tavoId, PowerUpType kind) {
         return kind != PowerUpType::None && Cards(tavoId).Count(kind) < hands.at(tavoId).Count(kind);
     };
+    const auto dealt = [&] {
+        return std::all_of(hands.begin(), hands.end(), [&](const auto& h) { return SameHand(Cards(h.first), h.second); });
+    };
     for (int round = 0; round < 150; ++round) {
-        if (std::all_of(hands.begin(), hands.end(), [&](const auto& h) { return SameHand(Cards(h.first), h.second); })) {
+        if (dealt()) {
             return true;
         }
         ScoreRound();

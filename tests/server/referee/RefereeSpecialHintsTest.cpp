@@ -117,6 +117,20 @@ TEST_F(CardsFixture, AnOpenerWhoDropsLeavesTheChoiceToTheServer) {
     EXPECT_EQ(Current(), NextAfter(kOpener));
 }
 
+TEST_F(CardsFixture, ATargetWhoDropsIsNoLongerPickedAndTheChoiceGoesOn) {
+    ASSERT_TRUE(ArrangeSpecial(HintType::TakePowerUpAnother, kOpener, {}));
+    const int preselected = KindOf(*Last("h"), "sht");
+    const int other = preselected == 2 ? 3 : 2;
+    referee->PlayerLost(preselected, now);
+    Wait(0ms);
+    EXPECT_EQ(Last("shc"), nullptr);
+    Request(kOpener, "shc", {{"p", preselected}});
+    EXPECT_EQ(Last("shc"), nullptr) << "a player who dropped cannot be picked";
+    Wait(cardOptions.targetChoiceTime);
+    ASSERT_NE(Last("shc"), nullptr);
+    EXPECT_EQ(KindOf(*Last("shc"), "p"), other);
+}
+
 TEST_F(CardsFixture, ASpecialHintsKindTravelsOnlyOnceItIsOpened) {
     ASSERT_TRUE(ArrangeSpecial(HintType::SkipTurn, kOpener, {}));
     const auto opened = std::find_if(sent.begin(), sent.end(), [](const RefereeMessage& m) {

@@ -106,7 +106,8 @@ struct CardSeat {
     bool Holds(int card) const { return cards.contains(card) && cards.at(card) > 0; }
 
     int Count(const std::string& cmd) const {
-        return static_cast<int>(std::count_if(received.begin(), received.end(), [&](const auto& m) { return m.first == cmd; }));
+        return static_cast<int>(
+            std::count_if(received.begin(), received.end(), [&](const auto& m) { return m.first == cmd; }));
     }
 };
 
@@ -121,7 +122,9 @@ protected:
 
     LobbyMatches Matches() {
         std::vector<Tavo::Ludara::Card> deck;
-        for (int id = 1; id <= 40; ++id) deck.push_back(MatchTest::NumberedCard(1, id, id % 2 == 0 ? kPlace : 4, kAnswer, 20));
+        for (int id = 1; id <= 40; ++id) {
+            deck.push_back(MatchTest::NumberedCard(1, id, id % 2 == 0 ? kPlace : 4, kAnswer, 20));
+        }
         MatchTest::WriteDecks(decks_, {MatchTest::FolderDeck{Tavo::Ludara::Deck{1, "Luas", deck}, false}});
         LobbyMatches matches;
         matches.referee.maxPoints = 50;
@@ -138,7 +141,8 @@ protected:
     }
 
     CardSeat* SeatOf(int tavoId) {
-        const auto found = std::find_if(seats_.begin(), seats_.end(), [&](const CardSeat& s) { return s.tavoId == tavoId; });
+        const auto found =
+            std::find_if(seats_.begin(), seats_.end(), [&](const CardSeat& s) { return s.tavoId == tavoId; });
         return found == seats_.end() ? nullptr : &*found;
     }
 
