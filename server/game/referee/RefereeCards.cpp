@@ -108,7 +108,7 @@ void Referee::State::UseCard(PowerUpType kind, const PlayerRequest& request, Mat
     std::optional<std::string_view> refusal = PowerUpUse::Refusal(kind, seat.cards, MomentFor(user));
     const std::optional<CategoryType> category = OfferedCategory(request);
     if (!refusal && kind == PowerUpType::ChooseCategory && !category) {
-        refusal = "a category without cards left";
+        refusal = "a category the decks cannot deal (not one of 1 to 4, or no card left)";
     }
     if (refusal) {
         Ignore("\"" + request.cmd + "\", refused: " + std::string(*refusal), user);
