@@ -10,8 +10,6 @@ int PowerUpHand::Count(PowerUpType kind) const {
 
 bool PowerUpHand::HasRoomFor(PowerUpType kind) const { return kind != PowerUpType::None && Count(kind) < kMaxOfKind; }
 
-bool PowerUpHand::Empty() const { return counts_ == std::array<int, 3>{}; }
-
 bool PowerUpHand::Add(PowerUpType kind) {
     if (!HasRoomFor(kind)) {
         return false;

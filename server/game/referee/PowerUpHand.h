@@ -20,7 +20,6 @@ public:
     int Count(PowerUpType kind) const;
     bool Has(PowerUpType kind) const { return Count(kind) > 0; }
     bool HasRoomFor(PowerUpType kind) const;
-    bool Empty() const;
 
     // False, and nothing changes, for None or a kind already at the limit.
     bool Add(PowerUpType kind);

@@ -11,11 +11,12 @@ namespace {
 
 using namespace Tavo::Ludara;
 using namespace Tavo::Ludara::Server;
+using RefereeTest::CardsIn;
 using RefereeTest::HandOf;
 
 TEST(PowerUpHand, HoldsAtMostThreeOfAKindAndNeverANone) {
     PowerUpHand hand;
-    EXPECT_TRUE(hand.Empty());
+    EXPECT_EQ(CardsIn(hand), 0);
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(hand.Add(PowerUpType::ChooseCategory));
     }
@@ -33,7 +34,7 @@ TEST(PowerUpHand, RemovesOnlyWhatItHolds) {
     EXPECT_TRUE(hand.Remove(PowerUpType::CancelQuestion));
     EXPECT_FALSE(hand.Remove(PowerUpType::CancelQuestion));
     EXPECT_EQ(hand.Count(PowerUpType::CancelQuestion), 0);
-    EXPECT_TRUE(hand.Empty());
+    EXPECT_EQ(CardsIn(hand), 0);
 }
 
 TEST(PowerUpHand, RandomPicksKeepToWhatCanHappen) {
