@@ -41,6 +41,8 @@ RefereeOptions QuickReferee(double factor) {
     options.roundStartDelay = Scaled(options.roundStartDelay, factor);
     options.turnPause = Scaled(options.turnPause, factor);
     options.rightAnswerPause = Scaled(options.rightAnswerPause, factor);
+    options.rouletteTime = Scaled(options.rouletteTime, factor);
+    options.cancelPause = Scaled(options.cancelPause, factor);
     return options;
 }
 

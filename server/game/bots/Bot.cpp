@@ -27,16 +27,25 @@ void Bot::See(const RefereeMessage& message, const MatchCard* card, MatchTime no
     if (over_) return;
     if (card != nullptr) Learn(*card);
     const std::string& cmd = message.cmd;
-    if (cmd == "nr") NewRound();
-    else if (cmd == "nt") NewTurn(message.params);
+    if (cmd == "gameStart") order_ = message.params.GetIntArray("po").value_or(std::vector<int>{});
+    else if (cmd == "nr") {
+        NewRound();
+        RoundCards(now);
+    } else if (cmd == "nt") NewTurn(message.params, now);
     else if (cmd == "cdu") ClockTick(message.params, now);
     else if (cmd == "h") HintShown(message.params, now);
     else if (cmd == "g") GuessShown(message.params);
+    else if (cmd == "shc") TargetSettled(message.params, now);
+    else if (cmd == "rc" || cmd == "cq" || cmd == "cc" || cmd == "ag" || cmd == "agto") {
+        CardPlayed(cmd, message.params, now);
+    }
+    else if (cmd == "ud") away_.push_back(message.params.GetInt("p").value_or(-1));
+    else if (cmd == "otherReconnect") std::erase(away_, message.params.GetInt("p").value_or(-1));
     else if (cmd == "go") {
         over_ = true;
         EndTurn();
     }
-    // Anything else (players dropping out, typing, chat) changes nothing it plans.
+    // Anything else (typing, chat) changes nothing it plans.
 }
 
 std::optional<MatchTime> Bot::NextDue() const {
@@ -67,11 +76,18 @@ void Bot::NewRound() {
     EndTurn();
     std::fill(opened_.begin(), opened_.end(), false);
     tried_.clear();
+    openedThisTurn_ = false;
+    resumeNext_ = false;
+    interrupted_ = false;
 }
 
-void Bot::NewTurn(const Wire::Object& params) {
+void Bot::NewTurn(const Wire::Object& params, MatchTime now) {
     EndTurn();
-    ownTurn_ = params.GetInt("np") == tavoId_;
+    current_ = params.GetInt("np").value_or(-1);
+    ownTurn_ = current_ == tavoId_;
+    // A turn given back after an out-of-turn guess keeps the hint it opened.
+    if (!std::exchange(resumeNext_, false)) openedThisTurn_ = false;
+    PlanCategory(now);
 }
 
 void Bot::ClockTick(const Wire::Object& params, MatchTime now) {
@@ -82,25 +98,28 @@ void Bot::ClockTick(const Wire::Object& params, MatchTime now) {
     clockEnd_ = clockRunning_ ? std::min(clockEnd_, end) : end;
     if (clockRunning_) return;
     clockRunning_ = true;
+    if (openedThisTurn_) return PlanAnswer(now);
     PlanHint(now);
 }
 
 void Bot::HintShown(const Wire::Object& params, MatchTime now) {
     const std::optional<int> id = params.GetInt("id");
     if (id && *id >= 0 && static_cast<std::size_t>(*id) < opened_.size()) opened_[static_cast<std::size_t>(*id)] = true;
-    if (!ownTurn_ || !awaitingHint_) return;
+    const auto type = static_cast<HintType>(params.GetInt("type").value_or(static_cast<int>(HintType::Normal)));
+    if (type != HintType::Normal) return SpecialShown(type, params, now);
+    if (!ownTurn_) return PlanCardUse(now);
+    if (!awaitingHint_) return;
     awaitingHint_ = false;
+    openedThisTurn_ = true;
     plan_.clear();
-    switch (static_cast<HintType>(params.GetInt("type").value_or(static_cast<int>(HintType::Normal)))) {
-    case HintType::SkipTurn: break;  // the turn is lost with the hint; the next "nt" follows
-    default: PlanAnswer(now); break;
-    }
+    PlanAnswer(now);
 }
 
 void Bot::GuessShown(const Wire::Object& params) {
     const std::optional<std::string> guess = params.GetString("g");
     if (guess && !guess->empty() && *guess != "[TIMEOUT]") tried_.push_back(*guess);
-    // Right, wrong, a pass or the clock: the turn is over either way.
+    // Right, wrong, a pass or the clock: the turn (or the out-of-turn guess) is over either way.
+    interrupted_ = false;
     EndTurn();
 }
 
@@ -115,7 +134,7 @@ void Bot::PlanHint(MatchTime now) {
     const std::optional<int> hint = FirstUnopenedHint();
     // With every hint open there is nothing to open: the referee takes the guess as it is.
     if (!hint) return PlanAnswer(now);
-    plan_.push_back({now + Draw(pace_.hintMin, pace_.hintMax), Request("h", Wire::Object{{"h", *hint}})});
+    Plan(now + Draw(pace_.hintMin, pace_.hintMax), Request("h", Wire::Object{{"h", *hint}}));
     awaitingHint_ = true;
 }
 
@@ -133,19 +152,20 @@ void Bot::PlanAnswer(MatchTime now) {
     PlanPass(now);
 }
 
-void Bot::PlanGuess(MatchTime now, std::string guess) {
+void Bot::PlanGuess(MatchTime now, std::string guess, bool shown) {
     MatchTime at = now + Draw(pace_.thinkMin, pace_.thinkMax);
     const int keystrokes = pace_.typingMin + static_cast<int>(random_.Below(
                                                  static_cast<std::size_t>(std::max(0, pace_.typingMax - pace_.typingMin)) + 1));
     for (int i = 0; i < keystrokes; ++i) {
-        plan_.push_back({at, Request("ty")});
+        const std::size_t typed = guess.size() * static_cast<std::size_t>(i + 1) / static_cast<std::size_t>(keystrokes);
+        Plan(at, shown ? Request("ty", Wire::Object{{"t", guess.substr(0, typed)}}) : Request("ty"));
         at += Draw(pace_.keyMin, pace_.keyMax);
     }
-    plan_.push_back({at, Request("g", Wire::Object{{"g", std::move(guess)}})});
+    Plan(at, Request("g", Wire::Object{{"g", std::move(guess)}}));
 }
 
 void Bot::PlanPass(MatchTime now) {
-    plan_.push_back({now + Draw(pace_.thinkMin, pace_.thinkMax), Request("g", Wire::Object{{"g", ""}})});
+    Plan(now + Draw(pace_.thinkMin, pace_.thinkMax), Request("g", Wire::Object{{"g", ""}}));
 }
 
 std::optional<int> Bot::FirstUnopenedHint() const {
@@ -163,7 +183,16 @@ MatchTime Bot::Draw(MatchTime min, MatchTime max) {
     return min + MatchTime(static_cast<MatchTime::rep>(random_.Below(static_cast<std::size_t>((max - min).count()) + 1)));
 }
 
-MatchTime Bot::Due(const Planned& planned) const { return std::min(planned.due, clockEnd_ - pace_.safety); }
+MatchTime Bot::Due(const Planned& planned) const {
+    // Only its own turn's requests race the clock; a roulette stop or a card does not.
+    return ownTurn_ && clockRunning_ ? std::min(planned.due, clockEnd_ - pace_.safety) : planned.due;
+}
+
+void Bot::Plan(MatchTime due, PlayerRequest request) {
+    const auto after = std::upper_bound(plan_.begin(), plan_.end(), due,
+                                        [](MatchTime at, const Planned& planned) { return at < planned.due; });
+    plan_.insert(after, Planned{due, std::move(request)});
+}
 
 PlayerRequest Bot::Request(std::string cmd, Wire::Object params) const {
     return PlayerRequest{tavoId_, std::move(cmd), std::move(params)};

@@ -6,6 +6,9 @@
 // answer — or passes. Every request of a turn leaves before the clock's end. What it will do is a
 // plan of timed requests, made when something happens (the clock starting, its hint showing), so
 // a new kind of move is a new planner. Seeded: the same messages at the same times replay alike.
+// Cards and the roulette (BotCards.cpp): it stops the roulette after a person's pause (missing
+// it now and then), chooses the target of its own special hints, and now and then plays the
+// cards it holds, as far as it knows them from its messages, at moments that allow them.
 
 #include <cstdint>
 #include <optional>
@@ -13,10 +16,12 @@
 #include <utility>
 #include <vector>
 
+#include "match/records/HintType.h"
 #include "match/rules/MatchRandom.h"
 #include "server/game/bots/BotPace.h"
 #include "server/game/bots/BotSkill.h"
 #include "server/game/referee/MatchServices.h"
+#include "server/game/referee/PowerUpHand.h"
 
 namespace Tavo::Ludara::Server {
 
@@ -39,16 +44,31 @@ private:
 
     void Learn(const MatchCard& card);
     void NewRound();
-    void NewTurn(const Wire::Object& params);
+    void NewTurn(const Wire::Object& params, MatchTime now);
     void ClockTick(const Wire::Object& params, MatchTime now);
     void HintShown(const Wire::Object& params, MatchTime now);
     void GuessShown(const Wire::Object& params);
     void EndTurn();
 
+    // Cards and the roulette.
+    void RoundCards(MatchTime now);
+    void SpecialShown(HintType type, const Wire::Object& params, MatchTime now);
+    void TargetSettled(const Wire::Object& params, MatchTime now);
+    void CardPlayed(const std::string& cmd, const Wire::Object& params, MatchTime now);
+    void OutOfTurnOver();
+    void PlanRoulette(MatchTime now);
+    void PlanTarget(MatchTime now, std::optional<int> preselected);
+    // A card it may play while another player's turn runs, after that player's hint.
+    void PlanCardUse(MatchTime now);
+    void PlanCategory(MatchTime now);
+    void PlanOutOfTurnGuess(MatchTime now);
+    bool CardsAllowed() const { return !over_ && !interrupted_ && !ownTurn_ && current_ != tavoId_; }
+
     // The planners: what the bot does from a moment of its turn on.
     void PlanHint(MatchTime now);
     void PlanAnswer(MatchTime now);
-    void PlanGuess(MatchTime now, std::string guess);
+    // `shown`: the typing carries the text so far (an out-of-turn guess's popup shows it).
+    void PlanGuess(MatchTime now, std::string guess, bool shown = false);
     void PlanPass(MatchTime now);
 
     std::optional<int> FirstUnopenedHint() const;
@@ -58,6 +78,8 @@ private:
     // When a planned request leaves: as planned, but never later than the clock allows.
     MatchTime Due(const Planned& planned) const;
     PlayerRequest Request(std::string cmd, Wire::Object params = {}) const;
+    // Adds a request to the plan, which stays in the order the requests fall due.
+    void Plan(MatchTime due, PlayerRequest request);
 
     int tavoId_;
     BotSkill skill_;
@@ -78,6 +100,18 @@ private:
     MatchTime clockEnd_{0};
     std::vector<Planned> plan_;
     bool over_ = false;
+    bool openedThisTurn_ = false;
+
+    // The table and the cards, as this seat is told them.
+    std::vector<int> order_;
+    std::vector<int> away_;
+    int current_ = -1;
+    bool rouletteNext_ = false;  // none at the first round, nor after a cancelled question
+    bool categoryChosen_ = false;
+    bool interrupted_ = false;   // a target choice or an out-of-turn guess is on
+    bool resumeNext_ = false;    // the next "nt" gives an interrupted turn back
+    HintType special_ = HintType::Normal;
+    PowerUpHand cards_;
 };
 
 } // namespace Tavo::Ludara::Server

@@ -13,7 +13,9 @@ MatchTime Times(MatchTime duration, double factor) {
 BotPace BotPace::Scaled(double factor) const {
     BotPace scaled = *this;
     for (MatchTime BotPace::*member : {&BotPace::hintMin, &BotPace::hintMax, &BotPace::thinkMin, &BotPace::thinkMax,
-                                       &BotPace::keyMin, &BotPace::keyMax, &BotPace::safety}) {
+                                       &BotPace::keyMin, &BotPace::keyMax, &BotPace::safety, &BotPace::rouletteMin,
+                                       &BotPace::rouletteMax, &BotPace::chooseMin, &BotPace::chooseMax,
+                                       &BotPace::cardMin, &BotPace::cardMax}) {
         scaled.*member = Times(this->*member, factor);
     }
     return scaled;

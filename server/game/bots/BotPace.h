@@ -22,6 +22,16 @@ struct BotPace {
     int typingMax = 4;
     // Every request of the turn leaves at least this long before the clock's end.
     MatchTime safety{2000};
+    // From "nr" to stopping the roulette: its bar takes taps from 2 s on, and it closes at 17 s.
+    MatchTime rouletteMin{2500};
+    MatchTime rouletteMax{8000};
+    // From a special hint showing to pointing at a target, and again to confirming it (the
+    // choice has 10 s).
+    MatchTime chooseMin{800};
+    MatchTime chooseMax{3000};
+    // From another player's hint (or turn) to playing a card.
+    MatchTime cardMin{1000};
+    MatchTime cardMax{3500};
 
     // Every duration multiplied by `factor` (0 makes a bot act at once).
     BotPace Scaled(double factor) const;

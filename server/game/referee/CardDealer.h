@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "match/rules/MatchRandom.h"
 #include "server/game/referee/MatchServices.h"
@@ -17,8 +18,11 @@ public:
     // `source` must outlive the dealer.
     explicit CardDealer(const CardSource& source) : source_(source) {}
 
-    // None once every category is spent.
-    std::optional<MatchCard> Deal(MatchRandom& random);
+    // None once every category is spent. A `preferred` category (a player chose it) is dealt
+    // while it has cards left.
+    std::optional<MatchCard> Deal(MatchRandom& random, std::optional<CategoryType> preferred = std::nullopt);
+    // The categories that still have cards in the decks.
+    std::vector<CategoryType> Categories() const { return source_.Categories(); }
 
 private:
     const CardSource& source_;

@@ -12,6 +12,11 @@ MatchRound::MatchRound(MatchCard card, int firstPlayer)
       types_(std::min<std::size_t>(card_.hints.size(), kMaxHints), HintType::Normal),
       open_(types_.size(), false) {}
 
+void MatchRound::SetTypes(std::vector<HintType> types) {
+    types.resize(types_.size(), HintType::Normal);
+    types_ = std::move(types);
+}
+
 bool MatchRound::CanOpen(int id) const { return id >= 0 && id < HintCount() && !open_[static_cast<std::size_t>(id)]; }
 
 bool MatchRound::AllOpen() const { return std::all_of(open_.begin(), open_.end(), [](bool open) { return open; }); }

@@ -29,6 +29,9 @@ public:
     int FirstPlayer() const { return firstPlayer_; }
     int HintCount() const { return static_cast<int>(open_.size()); }
 
+    // Marks the special hints: one kind per hint, in number order.
+    void SetTypes(std::vector<HintType> types);
+
     // A number of this card's hints that is still closed.
     bool CanOpen(int id) const;
     bool AllOpen() const;

@@ -107,6 +107,11 @@ std::vector<RefereeMessage> Referee::TakeMessages() { return std::exchange(state
 
 const MatchCard* Referee::CurrentCard() const { return state_->roundRunning ? &state_->round->Card() : nullptr; }
 
+PowerUpHand Referee::CardsOf(int tavoId) const {
+    const Seat* seat = state_->seats.Find(tavoId);
+    return seat == nullptr ? PowerUpHand{} : seat->cards;
+}
+
 bool Referee::Over() const { return state_->phase == RefereePhase::Over; }
 
 const MatchResult& Referee::Result() const { return state_->result; }

@@ -13,6 +13,7 @@
 #include "server/game/referee/MatchLog.h"
 #include "server/game/referee/MatchServices.h"
 #include "server/game/referee/MatchTypes.h"
+#include "server/game/referee/PowerUpHand.h"
 #include "server/game/referee/RefereeOptions.h"
 
 namespace Tavo::Ludara::Server {
@@ -45,6 +46,8 @@ public:
     std::vector<RefereeMessage> TakeMessages();
     // The running round's card (null between rounds): only bots are shown it.
     const MatchCard* CurrentCard() const;
+    // The power-up cards a seat holds (none for a seat not at the table).
+    PowerUpHand CardsOf(int tavoId) const;
     bool Over() const;
     // Meaningful once Over.
     const MatchResult& Result() const;

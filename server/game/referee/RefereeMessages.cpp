@@ -82,14 +82,14 @@ RefereeMessage SelfReconnect(int player, const ReconnectState& state) {
         players.Add(PlayerObject(seat));
     }
     Wire::Array hints;
-    const PowerUpCounts& cards = state.seats->Find(player)->cards;
+    const PowerUpHand& cards = state.seats->Find(player)->cards;
     Wire::Object params{{"p", std::move(players)},
                         {"maxpts", state.maxPoints},
-                        {"cq", cards.cancelQuestion},
-                        {"cc", cards.chooseCategory},
-                        {"ag", cards.anytimeGuess},
+                        {"cq", cards.Count(PowerUpType::CancelQuestion)},
+                        {"cc", cards.Count(PowerUpType::ChooseCategory)},
+                        {"ag", cards.Count(PowerUpType::AnytimeGuess)},
                         {"cp", state.currentPlayer},
-                        {"agp", -1}};  // nobody guesses out of turn: no card allows it yet
+                        {"agp", state.anytimeGuesser}};
     if (state.round != nullptr) {
         for (const RoundHint& hint : state.round->OpenHints()) {
             hints.Add(HintObject(hint));

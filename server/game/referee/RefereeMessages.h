@@ -36,6 +36,7 @@ struct ReconnectState {
     int maxPoints = 0;
     const MatchRound* round = nullptr;  // null before the first round
     int currentPlayer = -1;
+    int anytimeGuesser = -1;  // the player guessing out of turn now, -1 for none
 };
 RefereeMessage SelfReconnect(int player, const ReconnectState& state);
 

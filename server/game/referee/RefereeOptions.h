@@ -19,6 +19,20 @@ struct RefereeOptions {
     MatchTime rightAnswerPause{3000};
     // How long a dropped player's seat is kept.
     MatchTime reconnectWindow{60000};
+
+    // Special hints, power-up cards and the roulette.
+    // A card dealt has between one and this many special hints; 0 plays plain cards only.
+    int mostSpecialHints = 5;
+    // The roulette the clients play between "nr" and their round-start animations: it closes
+    // after 17 s whatever happens, so a round with one starts its first turn this much later.
+    MatchTime rouletteTime{17000};
+    // The opener of a targeted special hint chooses within this, and never past the turn's end.
+    MatchTime targetChoiceTime{10000};
+    // An out-of-turn guess must come this soon after its card.
+    MatchTime anytimeGuessTime{15000};
+    // After a cancelled question the next round waits this long: the clients show who
+    // cancelled, then take the match out.
+    MatchTime cancelPause{3000};
 };
 
 } // namespace Tavo::Ludara::Server

@@ -10,10 +10,12 @@ void Referee::State::Dispatch(const PlayerRequest& request, MatchTime now) {
     const Seat* seat = seats.Find(request.tavoId);
     if (seat == nullptr || seat->status != SeatStatus::Connected) {
         Ignore("\"" + request.cmd + "\" from a seat not connected to the match", request.tavoId);
+    } else if (DispatchCards(request, now)) {
+        return;
     } else if (phase != RefereePhase::Turn || request.tavoId != current) {
         Ignore("\"" + request.cmd + "\" out of turn", request.tavoId);
     } else if (request.cmd == "h") {
-        OpenHint(request);
+        OpenHint(request, now);
     } else if (request.cmd == "g") {
         Guess(request, now);
     } else if (request.cmd == "ty") {
@@ -23,7 +25,7 @@ void Referee::State::Dispatch(const PlayerRequest& request, MatchTime now) {
     }
 }
 
-void Referee::State::OpenHint(const PlayerRequest& request) {
+void Referee::State::OpenHint(const PlayerRequest& request, MatchTime now) {
     const std::optional<std::uint8_t> id = request.params.GetByte("h");
     if (!id) {
         Ignore("a hint request without its number", request.tavoId);
@@ -33,7 +35,7 @@ void Referee::State::OpenHint(const PlayerRequest& request) {
         Ignore("hint " + std::to_string(*id) + ", out of range or already open", request.tavoId);
     } else {
         hintOpenedThisTurn = true;
-        Send(RefereeMessages::HintOpened(round->Open(*id), 0));
+        RevealHint(round->Open(*id), now);
     }
 }
 
@@ -43,18 +45,24 @@ void Referee::State::Guess(const PlayerRequest& request, MatchTime now) {
         Ignore("a guess without its text", request.tavoId);
     } else if (!hintOpenedThisTurn && !round->AllOpen()) {
         Ignore("a guess before opening a hint", request.tavoId);
-    } else if (guess->empty()) {
-        Send(RefereeMessages::WrongGuess(""));
-        EndTurn(now, options.turnPause);
-    } else if (GuessJudge::IsRight(*guess, round->Card().answers)) {
-        Seat& guesser = *seats.Find(request.tavoId);
-        ++guesser.points;
-        Send(RefereeMessages::RightGuess(*guess, guesser.points));
-        EndRound(now, options.rightAnswerPause);
-    } else {
-        Send(RefereeMessages::WrongGuess(*guess));
+    } else if (targetChoice) {
+        Ignore("a guess before choosing the special hint's target", request.tavoId);
+    } else if (!Judge(request.tavoId, *guess, now)) {
         EndTurn(now, options.turnPause);
     }
+}
+
+bool Referee::State::Judge(int guesser, const std::string& guess, MatchTime now) {
+    // The pass, the empty guess, is never right.
+    if (!GuessJudge::IsRight(guess, round->Card().answers)) {
+        Send(RefereeMessages::WrongGuess(guess));
+        return false;
+    }
+    Seat& seat = *seats.Find(guesser);
+    ++seat.points;
+    Send(RefereeMessages::RightGuess(guess, seat.points));
+    EndRound(now, options.rightAnswerPause);
+    return true;
 }
 
 } // namespace Tavo::Ludara::Server

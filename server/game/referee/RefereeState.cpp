@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "server/game/referee/SpecialHints.h"
 
 namespace Tavo::Ludara::Server {
 
@@ -29,7 +30,11 @@ void Referee::State::SendToFew(RefereeMessage message) {
 }
 
 std::optional<MatchTime> Referee::State::PlayDue() const {
-    return phase == RefereePhase::Turn ? clock.NextTick() : phaseDue;
+    if (phase != RefereePhase::Turn) {
+        return phaseDue;
+    }
+    const std::optional<MatchTime> choice = ChoiceDue();
+    return choice && *choice <= clock.NextTick().value_or(*choice) ? choice : clock.NextTick();
 }
 
 std::optional<MatchTime> Referee::State::NextDeadline() const {
@@ -67,7 +72,16 @@ Seat* Referee::State::SeatEvent(MatchEventKind kind, int tavoId, MatchTime now) 
 
 void Referee::State::RunPhaseDeadline(MatchTime at) {
     switch (phase) {
-    case RefereePhase::Turn: Tick(at); break;
+    case RefereePhase::Turn:
+        // A choice falling due with the clock's tick is settled first, so "shc" precedes the time-out.
+        if (ChoiceDue() == at) {
+            SettleTarget(targetChoice->Pointed());
+        } else {
+            Tick(at);
+        }
+        break;
+    case RefereePhase::OutOfTurnGuess: EndOutOfTurnGuess(at); break;
+    case RefereePhase::TurnResume: ResumeHeldTurn(at); break;
     case RefereePhase::RoundIntro: BeginTurn(at, round->FirstPlayer()); break;
     case RefereePhase::TurnPause: BeginTurn(at, seats.NextConnectedAfter(current).value_or(current)); break;
     case RefereePhase::RoundPause: FinishRound(at); break;
@@ -95,7 +109,7 @@ void Referee::State::BeginRound(MatchTime now, int candidate) {
         Wait(Resume::Round);
         return;
     }
-    std::optional<MatchCard> card = dealer.Deal(random);
+    std::optional<MatchCard> card = dealer.Deal(random, std::exchange(chosenCategory, std::nullopt));
     if (!card) {
         Platform::Log::Tagged("Referee", result.roomName + ": no card left to deal, the match ends");
         EndMatch(now);
@@ -103,11 +117,12 @@ void Referee::State::BeginRound(MatchTime now, int candidate) {
     }
     const int first = *seats.ConnectedFrom(candidate);
     round.emplace(std::move(*card), first);
+    round->SetTypes(SpecialHints::Mark(round->HintCount(), options.mostSpecialHints, random));
     roundRunning = true;
     ++result.rounds;
-    Send(RefereeMessages::NewRound(first, round->Card(), std::vector<int>(seats.Seats().size(), 0)));
+    Send(RefereeMessages::NewRound(first, round->Card(), DealPrizes()));
     phase = RefereePhase::RoundIntro;
-    phaseDue = now + options.roundStartDelay;
+    phaseDue = now + options.roundStartDelay + (roulette.IsOpen() ? options.rouletteTime : MatchTime{0});
 }
 
 void Referee::State::BeginTurn(MatchTime now, int candidate) {
@@ -118,6 +133,8 @@ void Referee::State::BeginTurn(MatchTime now, int candidate) {
     }
     current = *seats.ConnectedFrom(candidate);
     hintOpenedThisTurn = false;
+    roulette.Close();
+    targetChoice.reset();
     Send(RefereeMessages::NewTurn(current));
     phase = RefereePhase::Turn;
     phaseDue.reset();
@@ -204,6 +221,7 @@ void Referee::State::AfterSeatLeft(int tavoId, MatchTime now) {
     if (phase == RefereePhase::NotStarted || phase == RefereePhase::Over) {
         return;
     }
+    CardsSeatLeft(tavoId, now);
     if (seats.MustEnd()) {
         EndMatch(now);
     } else if (phase == RefereePhase::Turn && current == tavoId) {
@@ -227,7 +245,8 @@ void Referee::State::ResumeIfEnough(MatchTime now) {
 RefereeMessages::ReconnectState Referee::State::Snapshot() const {
     // During a round's opening the player "nr" named is the one about to play.
     const int shownCurrent = phase == RefereePhase::RoundIntro ? round->FirstPlayer() : current;
-    return RefereeMessages::ReconnectState{&seats, options.maxPoints, round ? &*round : nullptr, shownCurrent};
+    return RefereeMessages::ReconnectState{&seats, options.maxPoints, round ? &*round : nullptr, shownCurrent,
+                                           anytimeGuesser};
 }
 
 } // namespace Tavo::Ludara::Server

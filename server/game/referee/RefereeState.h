@@ -2,7 +2,8 @@
 // The referee's private state and the steps of a match: where the match stands, the seats, the
 // running round and its clock, and what the referee has to say. Referee.cpp turns the public
 // events into these steps; RefereeState.cpp holds the flow of turns and rounds and the seats
-// leaving and coming back, RefereeRequests.cpp the players' requests.
+// leaving and coming back, RefereeRequests.cpp the players' requests, RefereeCards.cpp the
+// special hints, power-up cards and the roulette.
 
 #include <optional>
 #include <string>
@@ -14,9 +15,12 @@
 #include "server/game/referee/CardDealer.h"
 #include "server/game/referee/MatchLog.h"
 #include "server/game/referee/MatchRound.h"
+#include "server/game/referee/PowerUpUse.h"
 #include "server/game/referee/Referee.h"
 #include "server/game/referee/RefereeMessages.h"
+#include "server/game/referee/RoulettePrizes.h"
 #include "server/game/referee/SeatTable.h"
+#include "server/game/referee/TargetChoice.h"
 #include "server/game/referee/TurnClock.h"
 
 namespace Tavo::Ludara::Server {
@@ -30,6 +34,8 @@ enum class RefereePhase {
     TurnPause,   // a turn ended without a point; the next one follows
     RoundPause,  // a round ended; the next one (or the end) follows
     Waiting,     // too few players connected to play on
+    OutOfTurnGuess,  // a card lets another player guess; the turn's clock is held
+    TurnResume,      // that guess failed; the held turn carries on
     Over,
 };
 
@@ -57,6 +63,13 @@ struct Referee::State {
     MatchTime startedAt{0};
     std::vector<RefereeMessage> outbox;
     MatchResult result;
+
+    // Special hints, power-up cards and the roulette.
+    RoulettePrizes roulette;
+    bool rouletteNext = false;  // none at the match's first round, nor after a cancelled question
+    std::optional<TargetChoice> targetChoice;
+    int anytimeGuesser = -1;
+    std::optional<CategoryType> chosenCategory;
 
     // Plumbing.
     void Ignore(std::string_view what, int tavoId) const;
@@ -90,6 +103,22 @@ struct Referee::State {
     // Requests.
     void Dispatch(const PlayerRequest& request, MatchTime now);
 
+    // Special hints, power-up cards and the roulette.
+    // Draws the round's roulette prizes, none at a round without a roulette; "nr" carries them.
+    std::vector<int> DealPrizes();
+    // Sends an opened hint and carries out what a special one does at once.
+    void RevealHint(const RoundHint& hint, MatchTime now);
+    // A card, roulette, target or out-of-turn guess request, handled or refused; false for any
+    // other request.
+    bool DispatchCards(const PlayerRequest& request, MatchTime now);
+    // A seat left while its target choice or its out-of-turn guess was on.
+    void CardsSeatLeft(int tavoId, MatchTime now);
+    // When the open target choice falls due; none without one.
+    std::optional<MatchTime> ChoiceDue() const;
+    void SettleTarget(int target);
+    void EndOutOfTurnGuess(MatchTime now);
+    void ResumeHeldTurn(MatchTime now);
+
 private:
     std::optional<MatchTime> PlayDue() const;
     void RunPhaseDeadline(MatchTime at);
@@ -98,8 +127,18 @@ private:
     void FinishRound(MatchTime now);
     void FillResult(MatchTime now);
     void GiveUpSeat(int tavoId, MatchTime now);
-    void OpenHint(const PlayerRequest& request);
+    void OpenHint(const PlayerRequest& request, MatchTime now);
     void Guess(const PlayerRequest& request, MatchTime now);
+    // Sends the verdict on a guess; a right one scores and ends the round. True when right.
+    bool Judge(int guesser, const std::string& guess, MatchTime now);
+
+    CardMoment MomentFor(int tavoId) const;
+    void UseCard(PowerUpType kind, const PlayerRequest& request, MatchTime now);
+    std::optional<CategoryType> OfferedCategory(const PlayerRequest& request) const;
+    void StopRoulette(int tavoId);
+    // The target named in a "sht" or "shc" of the choosing opener; none (logged) otherwise.
+    std::optional<int> PickedTarget(const PlayerRequest& request);
+    void GuessOutOfTurn(const PlayerRequest& request, MatchTime now);
 };
 
 } // namespace Tavo::Ludara::Server

@@ -9,24 +9,18 @@
 
 #include "match/rules/MatchRandom.h"
 #include "server/game/referee/MatchTypes.h"
+#include "server/game/referee/PowerUpHand.h"
 
 namespace Tavo::Ludara::Server {
 
 enum class SeatStatus { Connected, Lost, Abandoned };
-
-// The cards a player holds, counted by kind.
-struct PowerUpCounts {
-    int cancelQuestion = 0;
-    int chooseCategory = 0;
-    int anytimeGuess = 0;
-};
 
 struct Seat {
     MatchSeat player;
     int points = 0;
     SeatStatus status = SeatStatus::Connected;
     MatchTime keptUntil{0};  // while Lost: when the seat is given up
-    PowerUpCounts cards;
+    PowerUpHand cards;
 };
 
 class SeatTable {

@@ -15,6 +15,23 @@ std::optional<MatchTime> TurnClock::NextTick() const {
     return startedAt_ + std::chrono::seconds(seconds_ - left_);
 }
 
+void TurnClock::Pause(MatchTime now) {
+    running_ = false;
+    pausedAt_ = now;
+}
+
+void TurnClock::Resume(MatchTime now) {
+    startedAt_ += now - pausedAt_;
+    running_ = true;
+}
+
+std::optional<MatchTime> TurnClock::End() const {
+    if (!running_) {
+        return std::nullopt;
+    }
+    return startedAt_ + std::chrono::seconds(seconds_);
+}
+
 int TurnClock::Tick() {
     const int announced = left_;
     if (--left_ < 0) {

@@ -15,6 +15,11 @@ public:
 
     void Start(MatchTime now);
     void Stop() { running_ = false; }
+    // Holds the clock (an out-of-turn guess); Resume carries on with the time that was left.
+    void Pause(MatchTime now);
+    void Resume(MatchTime now);
+    // When the tick of 0 is due; none while stopped.
+    std::optional<MatchTime> End() const;
     // When the next tick is due; none while stopped.
     std::optional<MatchTime> NextTick() const;
     // The seconds left that the tick due now announces; the clock stops after the tick of 0.
@@ -25,6 +30,7 @@ private:
     int left_ = 0;
     MatchTime startedAt_{0};
     bool running_ = false;
+    MatchTime pausedAt_{0};
 };
 
 } // namespace Tavo::Ludara::Server

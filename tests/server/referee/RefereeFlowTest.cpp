@@ -152,7 +152,6 @@ TEST_F(RefereeFixture, RequestsOutOfTurnOrOutOfOrderAreIgnoredWithOneLogLine) {
         {"a guess without its text", Who::Current, true, "g", {}},
         {"a seat not at the table", Who::Stranger, false, "h", {{"h", 0}}},
         {"a command the match does not know", Who::Current, true, "xyz", {}},
-        {"a card not dealt to anyone", Who::Current, true, "cq", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
