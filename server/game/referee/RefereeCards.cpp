@@ -140,11 +140,8 @@ void Referee::State::UseCard(PowerUpType kind, const PlayerRequest& request, Mat
 // --- the out-of-turn guess ---
 
 void Referee::State::GuessOutOfTurn(const PlayerRequest& request, MatchTime now) {
-    const std::optional<std::string> guess = request.params.GetString("g");
-    if (!guess) {
-        Ignore("a guess without its text", request.tavoId);
-        return;
-    }
+    const std::optional<std::string> guess = TypedText(request, "g");
+    if (!guess) return;
     anytimeGuesser = -1;
     if (!Judge(request.tavoId, *guess, now)) {
         phase = RefereePhase::TurnResume;
@@ -197,8 +194,12 @@ bool Referee::State::DispatchCards(const PlayerRequest& request, MatchTime now) 
     } else if (phase == RefereePhase::OutOfTurnGuess && request.tavoId == anytimeGuesser && cmd == "g") {
         GuessOutOfTurn(request, now);
     } else if (phase == RefereePhase::OutOfTurnGuess && request.tavoId == anytimeGuesser && cmd == "ty") {
-        SendToFew(CardMessages::TypingText(seats.ConnectedExcept(request.tavoId),
-                                           request.params.GetString("t").value_or("")));
+        // A typing notice may come without its text; one too long is not passed on.
+        if (!request.params.Contains("t")) {
+            SendToFew(CardMessages::TypingText(seats.ConnectedExcept(request.tavoId), ""));
+        } else if (const std::optional<std::string> text = TypedText(request, "t")) {
+            SendToFew(CardMessages::TypingText(seats.ConnectedExcept(request.tavoId), *text));
+        }
     } else {
         return false;
     }

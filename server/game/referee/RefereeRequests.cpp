@@ -40,10 +40,9 @@ void Referee::State::OpenHint(const PlayerRequest& request, MatchTime now) {
 }
 
 void Referee::State::Guess(const PlayerRequest& request, MatchTime now) {
-    const std::optional<std::string> guess = request.params.GetString("g");
-    if (!guess) {
-        Ignore("a guess without its text", request.tavoId);
-    } else if (!hintOpenedThisTurn && !round->AllOpen()) {
+    const std::optional<std::string> guess = TypedText(request, "g");
+    if (!guess) return;
+    if (!hintOpenedThisTurn && !round->AllOpen()) {
         Ignore("a guess before opening a hint", request.tavoId);
     } else if (targetChoice) {
         Ignore("a guess before choosing the special hint's target", request.tavoId);

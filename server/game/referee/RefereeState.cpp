@@ -23,6 +23,19 @@ void Referee::State::Ignore(std::string_view what, int tavoId) const {
                           result.roomName + ": ignored from " + std::to_string(tavoId) + ": " + std::string(what));
 }
 
+std::optional<std::string> Referee::State::TypedText(const PlayerRequest& request, std::string_view key) const {
+    // The guess fields hold 60 characters, at most 4 bytes each in UTF-8.
+    constexpr std::size_t kMaxTypedBytes = 256;
+    std::optional<std::string> text = request.params.GetString(key);
+    if (!text) {
+        Ignore("\"" + request.cmd + "\" without its text", request.tavoId);
+    } else if (text->size() > kMaxTypedBytes) {
+        Ignore("\"" + request.cmd + "\" with a text of " + std::to_string(text->size()) + " bytes", request.tavoId);
+        text.reset();
+    }
+    return text;
+}
+
 void Referee::State::SendToFew(RefereeMessage message) {
     if (!message.to.empty()) {
         Send(std::move(message));

@@ -73,6 +73,9 @@ struct Referee::State {
 
     // Plumbing.
     void Ignore(std::string_view what, int tavoId) const;
+    // A request's typed text (a guess, an out-of-turn guess as it is typed); none, logged, when it
+    // is absent or longer than any guess field lets a player type: every seat would be sent it.
+    std::optional<std::string> TypedText(const PlayerRequest& request, std::string_view key) const;
     void Send(RefereeMessage message) { outbox.push_back(std::move(message)); }
     // A message meant for a few seats is dropped when none of them is there: an empty list
     // would mean everyone.

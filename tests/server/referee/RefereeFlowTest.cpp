@@ -150,6 +150,7 @@ TEST_F(RefereeFixture, RequestsOutOfTurnOrOutOfOrderAreIgnoredWithOneLogLine) {
         {"a hint past the card's last", Who::Current, false, "h", {{"h", 5}}},
         {"a hint without its number", Who::Current, false, "h", {}},
         {"a guess without its text", Who::Current, true, "g", {}},
+        {"a guess longer than a guess field holds", Who::Current, true, "g", {{"g", std::string(257, 'A')}}},
         {"a seat not at the table", Who::Stranger, false, "h", {{"h", 0}}},
         {"a command the match does not know", Who::Current, true, "xyz", {}},
     };
