@@ -34,6 +34,7 @@
 #include "platform/storage/CredentialStore.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/TempDataFolder.h"
+#include "support/RealTimeFrames.h"
 
 namespace LoginTesting {
 
@@ -99,13 +100,7 @@ public:
     }
 
     bool RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return TestSupport::FramesUntil([this] { Frame(); }, done, kPatience);
     }
     static bool OverlayShown() { return WaitingOverlay::Shared().IsShown(); }
     void Settle() {

@@ -12,6 +12,7 @@
 #include "net/client/GameClient.h"
 #include "net/wire/Value.h"
 #include "tests/net/support/TestGameServer.h"
+#include "support/RealTimeFrames.h"
 
 namespace NetTest {
 
@@ -37,13 +38,7 @@ public:
 
     // Processes events until `done` holds; false after five seconds.
     static bool PumpUntil(Tavo::Net::GameClient& client, const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            client.ProcessEvents();
-        }
-        return true;
+        return TestSupport::FramesUntil([&client] { client.ProcessEvents(); }, done);
     }
 
     // The last recorded event of the type, or null.

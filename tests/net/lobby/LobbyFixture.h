@@ -186,12 +186,7 @@ public:
         auto& client = *guests.emplace_back(std::make_unique<Tavo::Net::GameClient>());
         client.Connect("127.0.0.1", server.port());
         const auto pump = [&client](const std::function<bool()>& done) {
-            const auto end = std::chrono::steady_clock::now() + 5s;
-            while (!done() && std::chrono::steady_clock::now() < end) {
-                std::this_thread::sleep_for(1ms);
-                client.ProcessEvents();
-            }
-            return done();
+            return TestSupport::FramesUntil([&client] { client.ProcessEvents(); }, done);
         };
         EXPECT_TRUE(pump([&client] { return client.IsConnected(); }));
         client.Login(name, NetTest::kPassword, "Ludara", {});

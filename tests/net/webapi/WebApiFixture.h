@@ -14,6 +14,7 @@
 #include "engine/EngineFixture.h"
 #include "net/webapi/CannedWebApi.h"
 #include "platform/storage/TempDataFolder.h"
+#include "support/RealTimeFrames.h"
 
 namespace WebApiTesting {
 
@@ -38,13 +39,7 @@ public:
 
     // Runs frames until `done` holds; false when it never did.
     bool RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            runner.RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return TestSupport::FramesUntil([this] { runner.RunFrames(1); }, done, kPatience);
     }
 
     static bool OverlayShown() { return Tavo::Ludara::WaitingOverlay::Shared().IsShown(); }

@@ -22,6 +22,7 @@
 #include "online/menu/MainMenuScene.h"
 #include "online/menu/ScreenMainMenuLudara.h"
 #include "platform/storage/TempDataFolder.h"
+#include "support/RealTimeFrames.h"
 
 namespace MainMenuTesting {
 
@@ -84,13 +85,7 @@ public:
 
     // Runs frames until `done` holds, with real time passing for the HTTP worker.
     bool RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return TestSupport::FramesUntil([this] { Frame(); }, done, kPatience);
     }
 };
 

@@ -4,14 +4,13 @@
 // reaches the points that win, and the same seed plays the same match again.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
-#include <tuple>
 
 #include "server/game/bots/Bot.h"
 #include "server/game/match/DeckCards.h"
 #include "server/game/match/DeckFolder.h"
 #include "server/game/match/MatchRoom.h"
+#include "server/game/match/SteppedTime.h"
 #include "server/support/LogCapture.h"
 
 namespace {
@@ -23,31 +22,14 @@ using Tavo::Ludara::Deck;
 class SteppedHost final : public MatchRoomHost {
 public:
     void Send(int, const std::string&, const Tavo::Wire::Object&) override {}  // nobody but bots
-    Clock::time_point Now() const override { return Clock::time_point{} + now_; }
+    Clock::time_point Now() const override { return time_.Now(); }
     void After(std::chrono::milliseconds delay, std::function<void()> work) override {
-        pending_.push_back({now_ + delay, next_++, std::move(work)});
+        time_.After(delay, std::move(work));
     }
-    bool RunNext() {
-        const auto first = std::min_element(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
-            return std::tie(a.due, a.order) < std::tie(b.due, b.order);
-        });
-        if (first == pending_.end()) return false;
-        now_ = std::max(now_, first->due);
-        std::function<void()> work = std::move(first->work);
-        pending_.erase(first);
-        work();
-        return true;
-    }
+    bool RunNext() { return time_.RunNext(); }
 
 private:
-    struct Pending {
-        std::chrono::milliseconds due;
-        int order;
-        std::function<void()> work;
-    };
-    std::chrono::milliseconds now_{0};
-    int next_ = 0;
-    std::vector<Pending> pending_;
+    MatchTest::SteppedTime time_;
 };
 
 // A bot whose messages are kept for the test to read afterwards.
