@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "server/accounts/GameEconomy.h"
 #include "server/game/bots/Bot.h"
@@ -225,6 +226,39 @@ protected:
     }
 };
 
+// How the turns that Ana saw ended: her own turns (not counting one given back after an
+// out-of-turn guess), the time-outs in them, and the bots' time-outs in turns not given back.
+struct TurnEnds {
+    int anaTurns = 0;
+    int anaTimeouts = 0;
+    int botTimeouts = 0;
+};
+
+TurnEnds TurnEndsOf(const Player& ana, int anaId) {
+    TurnEnds ends;
+    int current = -1;
+    bool interrupted = false;
+    bool resumed = false;
+    for (const GameEvent& event : ana.events) {
+        if (event.type != EventType::ExtensionResponse) continue;
+        const std::string cmd = event.params.GetString("cmd").value_or("");
+        const Tavo::Wire::Object params = event.params.GetObject("params").value_or(Tavo::Wire::Object{});
+        if (cmd == "ag") {
+            interrupted = true;
+        } else if (cmd == "nr") {
+            interrupted = false;
+        } else if (cmd == "nt") {
+            current = params.GetInt("np").value_or(-1);
+            resumed = std::exchange(interrupted, false);
+            if (current == anaId && !resumed) ++ends.anaTurns;
+        } else if (cmd == "g" && params.GetString("g") == "[TIMEOUT]") {
+            if (current == anaId) ++ends.anaTimeouts;
+            else if (!resumed) ++ends.botTimeouts;
+        }
+    }
+    return ends;
+}
+
 TEST_F(BotsPlayCase, APersonAndTwoBotsPlayTheRankedMatchToItsEnd) {
     Player& ana = Ranked("Ana");
     Pass(20s);
@@ -242,11 +276,13 @@ TEST_F(BotsPlayCase, APersonAndTwoBotsPlayTheRankedMatchToItsEnd) {
     EXPECT_EQ(scores.at(anaId), 0);
     EXPECT_EQ(std::max_element(scores.begin(), scores.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->second, 3)
         << "a bot reached the match's points";
+    const TurnEnds ends = TurnEndsOf(ana, anaId);
+    EXPECT_EQ(ends.anaTimeouts, ends.anaTurns) << "every turn of Ana's ran out";
+    // A turn given back after an out-of-turn guess keeps only the time it had left, which may be
+    // less than a bot's shortest pause; every other turn of a bot ends before its clock.
+    EXPECT_EQ(ends.botTimeouts, 0) << "no bot let a whole turn of its own run out";
     const std::vector<Tavo::Wire::Object> guesses = Received(ana, "g");
     const std::vector<Tavo::Wire::Object> turns = Received(ana, "nt");
-    EXPECT_EQ(std::count_if(guesses.begin(), guesses.end(), [](const auto& g) { return g.GetString("g") == "[TIMEOUT]"; }),
-              std::count(turns.begin(), turns.end(), Tavo::Wire::Object{{"np", anaId}}))
-        << "only Ana's own turns ran out";
     EXPECT_GT(guesses.size(), turns.size() / 2) << "the bots' turns ended in guesses and passes";
     EXPECT_FALSE(Received(ana, "ty").empty()) << "Ana saw the bots typing";
 }
